@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+# Exits non-zero when anything fails.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh"
+build="${BUILD_DIR:-$root/build}"
+export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/support/offscreen.json"
+cd "$build"
+ctest --output-on-failure -j "$(nproc)" --timeout 300

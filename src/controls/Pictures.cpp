@@ -1,0 +1,164 @@
+#include "Pictures.h"
+
+#include "../platform/Bitmaps.h"
+#include "../platform/Clock.h"
+#include "../platform/Cursors.h"
+#include "../shell/Shared.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace numlab {
+
+PictureControl::PictureControl(QWidget* parent, const QString& objectName) : QWidget(parent)
+{
+    if (!objectName.isEmpty())
+        setObjectName(objectName);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover, false);
+}
+
+void PictureControl::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureControl::loadPicture(const QString& relativeName)
+{
+    setPicture(loadBitmap(DataDir + relativeName));
+}
+
+void PictureControl::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_picture);
+}
+
+void PictureControl::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+bool PictureControl::event(QEvent* event)
+{
+    // Enter and leave are reported for disabled pictures too.
+    if (event->type() == QEvent::Enter) {
+        pointerEntered();
+        return true;
+    }
+    if (event->type() == QEvent::Leave) {
+        pointerLeft();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PictureControl::pointerEntered()
+{
+    Q_EMIT mouseEnter();
+}
+
+void PictureControl::pointerLeft()
+{
+    Q_EMIT mouseLeave();
+}
+
+TTarvoImage2Btn::TTarvoImage2Btn(QWidget* parent, const QString& objectName)
+    : PictureControl(parent, objectName), m_onObr(std::make_shared<ImageList>()),
+      m_outObr(std::make_shared<ImageList>())
+{
+}
+
+void TTarvoImage2Btn::loadPlainAndHighlight(const QString& plainRelativeName)
+{
+    const QPixmap plain = loadBitmap(DataDir + plainRelativeName);
+    const QPixmap lit = loadBitmap(DataDir + highlightName(plainRelativeName));
+    m_onObr = std::make_shared<ImageList>(lit.width(), lit.height());
+    m_onObr->add(lit);
+    m_outObr = std::make_shared<ImageList>(plain.width(), plain.height());
+    m_outObr->add(plain);
+    setPicture(plain);
+}
+
+void TTarvoImage2Btn::playSequence(const ImageList& frames)
+{
+    // At most 256 frames, as the frame index is counted in a byte.
+    const int count = std::min(frames.count(), 256);
+    for (int i = 0; i < count; ++i) {
+        setPicture(frames.frame(i));
+        repaint();
+        QApplication::processEvents();
+        clock().sleep(m_prodleva);
+    }
+}
+
+void TTarvoImage2Btn::pointerEntered()
+{
+    if (isEnabled() && m_onObr)
+        playSequence(*m_onObr);
+    Q_EMIT mouseEnter();
+}
+
+void TTarvoImage2Btn::pointerLeft()
+{
+    if (isEnabled() && m_outObr)
+        playSequence(*m_outObr);
+    Q_EMIT mouseLeave();
+}
+
+QString highlightName(const QString& plainName)
+{
+    const qsizetype dot = plainName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return plainName + QLatin1Char('h');
+    return plainName.left(dot) + QLatin1Char('h') + plainName.mid(dot);
+}
+
+namespace feedback {
+
+void enterClickable(const QWidget* picture)
+{
+    if (picture && picture->isEnabled()) {
+        playEnter();
+        setScreenCursor(ScreenCursor::Hand);
+    }
+}
+
+void enterHelp()
+{
+    playEnter();
+    setScreenCursor(ScreenCursor::Help);
+}
+
+void leave()
+{
+    setScreenCursor(ScreenCursor::Pointer);
+}
+
+void leaveIfEnabled(const QWidget* picture)
+{
+    if (picture && picture->isEnabled())
+        setScreenCursor(ScreenCursor::Pointer);
+}
+
+void click()
+{
+    playClick();
+}
+
+} // namespace feedback
+
+} // namespace numlab

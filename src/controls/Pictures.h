@@ -1,0 +1,105 @@
+#pragma once
+// The clickable pictures every screen is built from.
+//
+// TObrazek: a picture at a fixed place that reports clicks and pointer
+// enter/leave. TTarvoImage2Btn: the same, and it plays a sequence of frames
+// when the pointer enters (OnObr) and another when it leaves (OutObr), with a
+// pause of Prodleva milliseconds after each frame. Neither takes the focus.
+#include "ImageList.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+namespace numlab {
+
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureControl(QWidget* parent = nullptr, const QString& objectName = QString());
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+    // Loads a data-directory picture (DataDir + relative name); a missing file
+    // throws FileError.
+    void loadPicture(const QString& relativeName);
+
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // Places the control; a picture control keeps the size it is given.
+    void place(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+Q_SIGNALS:
+    void clicked();
+    void mouseEnter();
+    void mouseLeave();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    virtual void pointerEntered();
+    virtual void pointerLeft();
+
+private:
+    QPixmap m_picture;
+    int m_tag = 0;
+    bool m_pressed = false;
+};
+
+class TObrazek : public PictureControl {
+    Q_OBJECT
+public:
+    using PictureControl::PictureControl;
+};
+
+class TTarvoImage2Btn : public PictureControl {
+    Q_OBJECT
+public:
+    explicit TTarvoImage2Btn(QWidget* parent = nullptr, const QString& objectName = QString());
+
+    int prodleva() const { return m_prodleva; }
+    void setProdleva(int ms) { m_prodleva = ms; }
+
+    std::shared_ptr<ImageList> onObr() const { return m_onObr; }
+    std::shared_ptr<ImageList> outObr() const { return m_outObr; }
+    void setOnObr(std::shared_ptr<ImageList> list) { m_onObr = std::move(list); }
+    void setOutObr(std::shared_ptr<ImageList> list) { m_outObr = std::move(list); }
+
+    // The usual set-up: plain picture shown, its highlighted twin the only
+    // enter frame and the plain picture the only leave frame
+    // ("\Bitmap\Mat\mzpet.bmp" and "\Bitmap\Mat\mzpeth.bmp").
+    void loadPlainAndHighlight(const QString& plainRelativeName);
+
+protected:
+    void pointerEntered() override;
+    void pointerLeft() override;
+
+private:
+    void playSequence(const ImageList& frames);
+
+    int m_prodleva = 50;
+    std::shared_ptr<ImageList> m_onObr;
+    std::shared_ptr<ImageList> m_outObr;
+};
+
+// The twin name of a picture: "h" before the extension (mzpet.bmp -> mzpeth.bmp).
+QString highlightName(const QString& plainName);
+
+// The hover and click feedback every screen gives.
+namespace feedback {
+// Pointer over an enabled clickable picture: Enter.wav and the hand.
+void enterClickable(const QWidget* picture);
+// Pointer over a picture that opens help: Enter.wav and the question mark.
+void enterHelp();
+// Pointer left: the arrow.
+void leave();
+// Pointer left a picture that can be disabled: the arrow only if enabled.
+void leaveIfEnabled(const QWidget* picture);
+// First step of every click handler: Click.wav.
+void click();
+} // namespace feedback
+
+} // namespace numlab

@@ -1,0 +1,20 @@
+#pragma once
+// The program's three pointers, 32 x 32 monochrome, drawn into the program:
+// the arrow, the hand over clickable pictures, and the question mark over
+// pictures that open help. The screen-wide pointer is switched by the screens'
+// enter and leave handlers.
+#include <QCursor>
+
+namespace numlab {
+
+enum class ScreenCursor { Pointer = 1, Hand = 2, Help = 3 };
+
+QCursor makeCursor(ScreenCursor which);
+// Hot spot of each pointer: arrow (15, 10), hand (15, 7), help (12, 7).
+QPoint cursorHotSpot(ScreenCursor which);
+
+// Sets the pointer for the whole application.
+void setScreenCursor(ScreenCursor which);
+ScreenCursor currentScreenCursor();
+
+} // namespace numlab

@@ -1,0 +1,38 @@
+#pragma once
+// Typed errors of numlab. They escape event handlers and reach the main menu's
+// program-wide handler, which tells them apart by type.
+#include <QString>
+#include <stdexcept>
+
+namespace numlab {
+
+class NumlabError : public std::runtime_error {
+public:
+    explicit NumlabError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A picture, data or results file that cannot be opened, read or written.
+class FileError : public NumlabError {
+public:
+    using NumlabError::NumlabError;
+};
+
+// A text that does not convert to a number (a hand-edited data file, a
+// malformed grading table).
+class ConversionError : public NumlabError {
+public:
+    using NumlabError::NumlabError;
+};
+
+// Printing was asked for but no printer is installed.
+class NoPrinterError : public NumlabError {
+public:
+    using NumlabError::NumlabError;
+};
+
+} // namespace numlab

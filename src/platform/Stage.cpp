@@ -1,0 +1,145 @@
+#include "Stage.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace numlab {
+
+namespace {
+Stage* g_stage = nullptr;
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+} // namespace
+
+Stage::Stage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PozadiForm"));
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QApplication::applicationDisplayName());
+    if (!g_stage)
+        g_stage = this;
+}
+
+Stage::~Stage()
+{
+    if (g_stage == this)
+        g_stage = nullptr;
+}
+
+Stage* Stage::instance()
+{
+    return g_stage;
+}
+
+void Stage::adopt(QWidget* screen)
+{
+    const bool wasVisible = screen->isVisibleTo(screen->parentWidget()) && screen->parentWidget() == this;
+    if (screen->parentWidget() != this)
+        screen->setParent(this);
+    screen->setFixedSize(ScreenWidth, ScreenHeight);
+    centre(screen);
+    screen->installEventFilter(this);
+    if (!wasVisible)
+        screen->hide();
+}
+
+void Stage::showScreen(QWidget* screen)
+{
+    if (screen->parentWidget() != this)
+        adopt(screen);
+    centre(screen);
+    screen->show();
+    screen->raise();
+    focusTop();
+}
+
+void Stage::hideScreen(QWidget* screen)
+{
+    screen->hide();
+    focusTop();
+}
+
+QWidget* Stage::topScreen() const
+{
+    const QObjectList& kids = children();
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+        QWidget* w = qobject_cast<QWidget*>(*it);
+        if (w && !w->isWindow() && w->isVisibleTo(this))
+            return w;
+    }
+    return nullptr;
+}
+
+void Stage::centre(QWidget* screen)
+{
+    screen->move((width() - ScreenWidth) / 2, (height() - ScreenHeight) / 2);
+}
+
+void Stage::focusTop()
+{
+    QWidget* top = topScreen();
+    if (!top)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == top || top->isAncestorOf(focus)))
+        return;
+    // First focusable control of the top screen, else the screen itself.
+    QWidget* candidate = top->nextInFocusChain();
+    while (candidate && candidate != top) {
+        if (top->isAncestorOf(candidate) && candidate->isVisibleTo(top) && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        candidate = candidate->nextInFocusChain();
+    }
+    if (top->focusPolicy() == Qt::NoFocus)
+        top->setFocusPolicy(Qt::ClickFocus);
+    top->setFocus(Qt::OtherFocusReason);
+}
+
+void Stage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (QObject* o : children()) {
+        if (QWidget* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            centre(w);
+    }
+}
+
+void Stage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+}
+
+bool Stage::focusNextPrevChild(bool next)
+{
+    QWidget* top = topScreen();
+    if (!top)
+        return QWidget::focusNextPrevChild(next);
+    // Walk the focus chain but stop only inside the top screen.
+    QWidget* start = QApplication::focusWidget();
+    QWidget* w = start ? start : top;
+    for (int guard = 0; guard < 1000; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start)
+            break;
+        if (top->isAncestorOf(w) && w->isVisibleTo(top) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType())
+        QMetaObject::invokeMethod(this, [this] { focusTop(); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace numlab

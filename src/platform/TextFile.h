@@ -1,0 +1,29 @@
+#pragma once
+// Text files of the program: single-byte code page 1250, CR LF line ends.
+// Every read and write of Znamky.dat, Vysledky.dat, results tables and problem
+// data files goes through here. Failures throw FileError.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace numlab {
+
+QByteArray toCp1250(const QString& text);
+QString fromCp1250(const QByteArray& bytes);
+
+// Reads all lines of a file named as in nativePath(); CR LF and bare LF both
+// end a line. A final line without a line end is kept. Throws FileError when
+// the file cannot be opened.
+QStringList readTextLines(const QString& name);
+
+// Replaces the whole file: writes a new file beside it and renames it over the
+// old one, so a crash never leaves a half-written file. The file keeps the
+// name it already has (found ignoring letter case). Throws FileError.
+void writeTextLines(const QString& name, const QStringList& lines);
+
+// Appends lines to an existing file. The file must exist (the program never
+// creates its own data files). Either all bytes are written or a FileError is
+// thrown and the file is cut back to its old length.
+void appendTextLines(const QString& name, const QStringList& lines);
+
+} // namespace numlab

@@ -1,0 +1,46 @@
+#include "ErrorHandler.h"
+
+#include "../platform/Errors.h"
+#include "../platform/Messages.h"
+#include "Application.h"
+
+namespace numlab {
+
+ErrorKind classifyError(const std::exception& error)
+{
+    if (dynamic_cast<const ConversionError*>(&error))
+        return ErrorKind::Conversion;
+    if (dynamic_cast<const NoPrinterError*>(&error))
+        return ErrorKind::NoPrinter;
+    return ErrorKind::Other;
+}
+
+void AppOnException(const std::exception& error)
+{
+    bool terminate = true;
+    switch (classifyError(error)) {
+    case ErrorKind::Conversion:
+        showMessage(QStringLiteral("Chyba aplikace"),
+                    QStringLiteral("Možné špatné nastavení reprezentace desetinné čárky v systému Windows.\r"
+                                   "Zkontrolujte nastavení v Ovládacích panelech / Místní nastavení, záložka Čísla,\r"
+                                   "položka Desetinný oddělovač, zda se zde nachází desetinná čárka místo tečky."),
+                    MessageIcon::Stop);
+        break;
+    case ErrorKind::NoPrinter:
+        showMessage(QStringLiteral("Upozornění při tisku"), QStringLiteral("Není nainstalována žádná tiskárna."),
+                    MessageIcon::Information);
+        terminate = false;
+        break;
+    case ErrorKind::Other:
+        showMessage(QStringLiteral("Chyba aplikace"),
+                    QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena."),
+                    MessageIcon::Stop);
+        break;
+    }
+    if (terminate) {
+        if (NumlabApplication* app = NumlabApplication::instance())
+            app->requestTerminate();
+    }
+}
+
+} // namespace numlab

@@ -1,0 +1,41 @@
+#include "HelpForm.h"
+
+#include "../platform/Bitmaps.h"
+#include "Shared.h"
+
+namespace numlab {
+
+THelpForm* HelpForm = nullptr;
+
+THelpForm::THelpForm(QWidget* parent) : Screen(QStringLiteral("HelpForm"), parent)
+{
+    setBackgroundColor(QColor(34, 92, 145));
+    if (!HelpForm)
+        HelpForm = this;
+    connect(this, &QObject::destroyed, this, [this] {
+        if (HelpForm == this)
+            HelpForm = nullptr;
+    });
+}
+
+void THelpForm::showHelp()
+{
+    setBackground(loadBitmap(HelpBitmapPath));
+    showScreen();
+}
+
+void THelpForm::mousePressEvent(QMouseEvent*)
+{
+    hideScreen();
+}
+
+void openHelp(const QString& fileName)
+{
+    playClick();
+    if (!HelpForm)
+        return;
+    HelpForm->HelpBitmapPath = DataDir + QStringLiteral("\\Bitmap\\Help\\") + fileName;
+    HelpForm->showHelp();
+}
+
+} // namespace numlab

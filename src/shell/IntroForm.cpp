@@ -1,0 +1,39 @@
+#include "IntroForm.h"
+
+#include "../platform/Bitmaps.h"
+#include "../platform/Clock.h"
+#include "Shared.h"
+
+namespace numlab {
+
+bool IntroClicked = false;
+TIntroForm* IntroForm = nullptr;
+
+TIntroForm::TIntroForm(QWidget* parent) : Screen(QStringLiteral("IntroForm"), parent)
+{
+    setBackgroundColor(QColor(33, 89, 140));
+    setBackground(loadBitmap(DataDir + QStringLiteral("\\Bitmap\\Intro\\bckgrnd.bmp")));
+    setFreeOnClose(true);
+    IntroClicked = false;
+    IntroForm = this;
+    connect(this, &QObject::destroyed, [] { IntroForm = nullptr; });
+}
+
+void TIntroForm::Zaviradlo()
+{
+    clock().waitUntil(IntroDeadline, [] { return IntroClicked; });
+    closeScreen();
+}
+
+void TIntroForm::mousePressEvent(QMouseEvent*)
+{
+    markIntroClicked();
+}
+
+void markIntroClicked()
+{
+    IntroClicked = true;
+    clock().wake();
+}
+
+} // namespace numlab

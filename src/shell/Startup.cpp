@@ -1,0 +1,128 @@
+#include "Startup.h"
+
+#include "../platform/Clock.h"
+#include "../platform/DisplayMode.h"
+#include "../platform/Errors.h"
+#include "../platform/Messages.h"
+#include "../platform/Paths.h"
+#include "../platform/Stage.h"
+#include "../results/Grading.h"
+#include "Application.h"
+#include "ErrorHandler.h"
+#include "HelpForm.h"
+#include "IntroForm.h"
+#include "LongLivedScreens.h"
+#include "Shared.h"
+
+#include <QPointer>
+
+namespace numlab {
+
+namespace {
+
+const QString ErrorCaption = QStringLiteral("Chyba");
+
+const char* const RequiredPictures[] = {
+    "\\Bitmap\\Intro\\bckgrnd.bmp", "\\Bitmap\\Mat\\ok.bmp", "\\Bitmap\\Select\\konec.bmp",
+    "\\Bitmap\\Setup\\zpet.bmp", "\\Bitmap\\Tab\\table2.bmp",
+};
+
+const char* const RequiredResults[] = {
+    "\\P01des.res", "\\P04zap.res", "\\P09do100.res", "\\P12zl.res", "\\P15pres.res",
+};
+
+} // namespace
+
+bool checkInstallation()
+{
+    if (DataDir == NotConfiguredMarker || ResultsDir == NotConfiguredMarker) {
+        showMessage(ErrorCaption, QStringLiteral("Nelze nalézt soubor ZORBETA.INI. Nainstalujte aplikaci znovu."),
+                    MessageIcon::Stop);
+        return false;
+    }
+    for (const char* name : RequiredPictures) {
+        if (!fileExists(DataDir + QString::fromLatin1(name))) {
+            showMessage(ErrorCaption,
+                        QStringLiteral("Nelze korektně číst z CD-ROM Zorbeta.\r"
+                                       "Zkontrolujte, je-li CD-ROM v CD mechanice."),
+                        MessageIcon::Stop);
+            return false;
+        }
+    }
+    for (const char* name : RequiredResults) {
+        if (!fileExists(ResultsDir + QString::fromLatin1(name))) {
+            showMessage(ErrorCaption,
+                        QStringLiteral("Nelze nalézt soubory s výsledky.\rNainstalujte aplikaci znovu."),
+                        MessageIcon::Stop);
+            return false;
+        }
+    }
+    return true;
+}
+
+int startProgram(NumlabApplication& app)
+{
+    if (!checkInstallation())
+        return 0;
+
+    app.setApplicationDisplayName(ApplicationTitle);
+
+    auto* stage = new Stage;
+    stage->setWindowTitle(ApplicationTitle);
+    stage->showFullScreen();
+
+    if (!displayMode().switchTo640x480()) {
+        showMessage(QStringLiteral("Chyba přepnutí zobrazovacího módu"),
+                    QStringLiteral("            Grafická karta neumožňuje okamžité přepnutí\r"
+                                   "do celoobrazovkového módu. Aplikace bude spuštěna v okně."),
+                    MessageIcon::Information);
+    }
+
+    bool started = true;
+    try {
+        LoadGradingTable();
+    } catch (const ConversionError&) {
+        showMessage(QStringLiteral("Chyba aplikace"),
+                    QStringLiteral("Soubor se známkami Znamky.dat je poškozený.\rAplikace bude ukončena."),
+                    MessageIcon::Stop);
+        started = false;
+    } catch (const std::exception&) {
+        showMessage(QStringLiteral("Chyba aplikace"),
+                    QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena."),
+                    MessageIcon::Stop);
+        started = false;
+    }
+
+    if (started) {
+        // Every error that escapes a handler from here on gets its message.
+        app.setErrorHandler(AppOnException);
+
+        QPointer<TIntroForm> intro;
+        started = guarded([&] {
+            intro = new TIntroForm(stage);
+            intro->showScreen();
+            intro->IntroDeadline = clock().tickCount() + 10000;
+        });
+        if (started)
+            started = guarded([] { createMainScreens(); });
+        if (intro) {
+            if (started && !app.terminateRequested())
+                intro->Zaviradlo();
+            else
+                intro->closeScreen();
+        }
+        if (started && !app.terminateRequested())
+            started = guarded([] { createTableScreens(); });
+        if (started && !app.terminateRequested()) {
+            showMainWindow();
+            app.exec();
+        }
+    }
+
+    destroyLongLivedScreens();
+    delete stage;
+    displayMode().restore();
+    return 0;
+}
+
+} // namespace numlab

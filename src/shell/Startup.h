@@ -1,0 +1,22 @@
+#pragma once
+// Program start and shutdown of numlab.
+#include <QString>
+
+namespace numlab {
+
+class NumlabApplication;
+
+// The checks made before anything is shown: configuration, five pictures of
+// the data directory, five results files. Returns true when all pass;
+// otherwise shows the message of the first failure.
+bool checkInstallation();
+
+// Runs the whole program after the application object exists and the shared
+// module is loaded; returns the exit code.
+int startProgram(NumlabApplication& app);
+
+// The title every copy of the program carries; the instance lock is named
+// after it.
+inline const QString ApplicationTitle = QStringLiteral("Zorbeta Matematika");
+
+} // namespace numlab

@@ -1,0 +1,118 @@
+#include "TestSupport.h"
+
+#include "shell/Shared.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace numlab::test {
+
+void FakeClock::waitUntil(qint64 deadline, const std::function<bool()>& done)
+{
+    ++waits;
+    while (true) {
+        if (done && done())
+            return;
+        if (ticks >= deadline)
+            return;
+        QCoreApplication::processEvents();
+        if (duringWait)
+            duringWait();
+        ticks += waitStep;
+    }
+}
+
+Fakes::Fakes()
+{
+    setClock(&clock);
+    setSoundPlayer(&sound);
+    setMessageService(&messages);
+    setDisplayMode(&display);
+}
+
+Fakes::~Fakes()
+{
+    setClock(nullptr);
+    setSoundPlayer(nullptr);
+    setMessageService(nullptr);
+    setDisplayMode(nullptr);
+}
+
+Installation::Installation()
+{
+    m_oldXdg = qgetenv("XDG_CONFIG_HOME");
+    QDir().mkpath(dataDir());
+    QDir().mkpath(resultsDir());
+    QDir().mkpath(configDir());
+    qputenv("XDG_CONFIG_HOME", configDir().toLocal8Bit());
+}
+
+Installation::~Installation()
+{
+    if (m_oldXdg.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", m_oldXdg);
+    DataDir = NotConfiguredMarker;
+    ResultsDir = NotConfiguredMarker;
+}
+
+void Installation::writeFile(const QString& fullPath, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(fullPath).path());
+    QFile f(fullPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write test file %s", qPrintable(fullPath));
+    f.write(bytes);
+}
+
+void Installation::writeIni(const QString& text)
+{
+    QByteArray bytes = text.toLatin1();
+    writeFile(configDir() + QStringLiteral("/Zorbeta.ini"), bytes);
+}
+
+void Installation::writeStandardIni()
+{
+    writeIni(QStringLiteral("[MAT]\r\nCD=%1\r\nHD=%2\\\r\n").arg(dataDir(), resultsDir()));
+}
+
+void Installation::writeDataPicture(const QString& relative, int width, int height, const QColor& colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QDir().mkpath(QFileInfo(dataDir() + relative).path());
+    image.save(dataDir() + relative, "BMP");
+}
+
+void Installation::writeStartFiles()
+{
+    writeDataPicture(QStringLiteral("/Bitmap/Intro/bckgrnd.bmp"));
+    writeDataPicture(QStringLiteral("/Bitmap/Mat/ok.bmp"), 30, 30);
+    writeDataPicture(QStringLiteral("/Bitmap/Select/konec.bmp"), 91, 75);
+    writeDataPicture(QStringLiteral("/Bitmap/Setup/zpet.bmp"), 91, 75);
+    writeDataPicture(QStringLiteral("/Bitmap/Tab/table2.bmp"));
+    for (const char* name : {"P01des.res", "P04zap.res", "P09do100.res", "P12zl.res", "P15pres.res"})
+        writeFile(resultsDir() + QLatin1Char('/') + QLatin1String(name), QByteArray());
+    writeFile(resultsDir() + QStringLiteral("/Znamky.dat"), "0|49|5\r\n50|69|4\r\n70|84|3\r\n85|94|2\r\n95|100|1\r\n");
+    writeFile(resultsDir() + QStringLiteral("/Vysledky.dat"), QByteArray());
+    writeFile(dataDir() + QStringLiteral("/Sound/Click.wav"), "RIFF");
+    writeFile(dataDir() + QStringLiteral("/Sound/Enter.wav"), "RIFF");
+}
+
+void Installation::load()
+{
+    loadConfiguration();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+} // namespace numlab::test

@@ -1,0 +1,83 @@
+#pragma once
+// Shared pieces of the tests: a fake clock, recording sound and message
+// services, and a temporary installation (INI file, data and results dirs).
+#include "platform/Clock.h"
+#include "platform/DisplayMode.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace numlab::test {
+
+// Time moves only when the program waits or sleeps.
+class FakeClock : public Clock {
+public:
+    qint64 tickCount() const override { return ticks; }
+    QDateTime now() const override { return wallTime.addMSecs(ticks); }
+    void waitUntil(qint64 deadline, const std::function<bool()>& done) override;
+    void sleep(int milliseconds) override
+    {
+        sleeps.push_back(milliseconds);
+        ticks += std::max(0, milliseconds);
+    }
+    void wake() override {}
+
+    qint64 ticks = 1000;
+    // Each pass of a wait advances the clock by this much after handling events.
+    int waitStep = 10;
+    QDateTime wallTime = QDateTime(QDate(2001, 3, 5), QTime(9, 5, 0));
+    std::vector<int> sleeps;
+    int waits = 0;
+    // Runs once in every pass of a wait, after events were handled.
+    std::function<void()> duringWait;
+};
+
+// Installs fakes for clock, sound, messages and display for one test and
+// takes them away again.
+class Fakes {
+public:
+    Fakes();
+    ~Fakes();
+    FakeClock clock;
+    RecordingSoundPlayer sound;
+    RecordingMessageService messages;
+    FakeDisplayMode display;
+};
+
+// A temporary installation: XDG_CONFIG_HOME with Zorbeta.ini, a data
+// directory and a results directory. Files are created on request.
+class Installation {
+public:
+    Installation();
+    ~Installation();
+    QString root() const { return m_dir.path(); }
+    QString dataDir() const { return root() + QStringLiteral("/data"); }
+    QString resultsDir() const { return root() + QStringLiteral("/results"); }
+    QString configDir() const { return root() + QStringLiteral("/config"); }
+
+    // Writes Zorbeta.ini with the given text (raw, as bytes in cp1250).
+    void writeIni(const QString& text);
+    // Writes the usual INI naming dataDir() and resultsDir().
+    void writeStandardIni();
+    // Creates a file under the data or results directory ("/Bitmap/Mat/ok.bmp").
+    void writeDataPicture(const QString& relative, int width = 640, int height = 480,
+                          const QColor& colour = Qt::white);
+    void writeFile(const QString& fullPath, const QByteArray& bytes);
+    // Everything program start needs: five pictures, five results files,
+    // Znamky.dat, Vysledky.dat, sounds.
+    void writeStartFiles();
+    // Loads the shared configuration from this installation.
+    void load();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldXdg;
+};
+
+QByteArray readBytes(const QString& path);
+
+} // namespace numlab::test
