@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "DataPack.h"
 #include "shell/Shared.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,12 @@ void Installation::writeStartFiles()
     writeFile(resultsDir() + QStringLiteral("/Vysledky.dat"), QByteArray());
     writeFile(dataDir() + QStringLiteral("/Sound/Click.wav"), "RIFF");
     writeFile(dataDir() + QStringLiteral("/Sound/Enter.wav"), "RIFF");
+}
+
+void Installation::writeFullPack()
+{
+    datapack::writeDataPack(dataDir());
+    datapack::writeInitialResults(resultsDir(), true);
 }
 
 void Installation::load()

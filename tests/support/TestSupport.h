@@ -70,6 +70,8 @@ public:
     // Everything program start needs: five pictures, five results files,
     // Znamky.dat, Vysledky.dat, sounds.
     void writeStartFiles();
+    // The whole data pack of numlab-datapack and the initial results files.
+    void writeFullPack();
     // Loads the shared configuration from this installation.
     void load();
 

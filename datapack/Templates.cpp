@@ -1,0 +1,10 @@
+#include "Templates.h"
+
+namespace numlab::datapack {
+
+QStringList templateLines(const QString&)
+{
+    return {};
+}
+
+} // namespace numlab::datapack

@@ -1,0 +1,30 @@
+// numlab-datapack: writes the installation data pack and the initial results
+// directory.
+//   numlab-datapack DATA_DIR [RESULTS_DIR]
+#include "DataPack.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    // Drawing needs fonts but never a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        QTextStream(stderr) << "usage: numlab-datapack DATA_DIR [RESULTS_DIR]\n";
+        return 2;
+    }
+    try {
+        numlab::datapack::writeDataPack(args.at(1));
+        if (args.size() > 2)
+            numlab::datapack::writeInitialResults(args.at(2));
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "numlab-datapack: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
