@@ -25,6 +25,7 @@ public:
     // does not start at all.
     void requestTerminate();
     bool terminateRequested() const { return m_terminate; }
+    void clearTerminateRequest() { m_terminate = false; }
 
     static NumlabApplication* instance();
 

@@ -31,7 +31,15 @@ const char* const RequiredResults[] = {
     "\\P01des.res", "\\P04zap.res", "\\P09do100.res", "\\P12zl.res", "\\P15pres.res",
 };
 
+void trace(const char* step)
+{
+    if (startTrace)
+        startTrace(step);
+}
+
 } // namespace
+
+void (*startTrace)(const char* step) = nullptr;
 
 bool checkInstallation()
 {
@@ -65,6 +73,7 @@ int startProgram(NumlabApplication& app)
     if (!checkInstallation())
         return 0;
 
+    app.clearTerminateRequest();
     app.setApplicationDisplayName(ApplicationTitle);
 
     auto* stage = new Stage;
@@ -103,18 +112,25 @@ int startProgram(NumlabApplication& app)
             intro->showScreen();
             intro->IntroDeadline = clock().tickCount() + 10000;
         });
-        if (started)
+        trace("intro shown");
+        if (started) {
             started = guarded([] { createMainScreens(); });
+            trace("main screens created");
+        }
         if (intro) {
             if (started && !app.terminateRequested())
                 intro->Zaviradlo();
             else
                 intro->closeScreen();
+            trace("intro closed");
         }
-        if (started && !app.terminateRequested())
+        if (started && !app.terminateRequested()) {
             started = guarded([] { createTableScreens(); });
+            trace("table screens created");
+        }
         if (started && !app.terminateRequested()) {
             showMainWindow();
+            trace("message loop");
             app.exec();
         }
     }
@@ -122,6 +138,7 @@ int startProgram(NumlabApplication& app)
     destroyLongLivedScreens();
     delete stage;
     displayMode().restore();
+    trace("ended");
     return 0;
 }
 

@@ -15,6 +15,11 @@ bool checkInstallation();
 // module is loaded; returns the exit code.
 int startProgram(NumlabApplication& app);
 
+// Tests follow program start through this hook: it is called with the name
+// of each step as it is reached ("intro shown", "main screens created",
+// "intro closed", "table screens created", "message loop", "ended").
+extern void (*startTrace)(const char* step);
+
 // The title every copy of the program carries; the instance lock is named
 // after it.
 inline const QString ApplicationTitle = QStringLiteral("Zorbeta Matematika");

@@ -1,0 +1,215 @@
+// Program start and shutdown on a temporary installation: the checks and
+// their messages, the intro's timing, the display switch and its restore.
+#include "TestSupport.h"
+#include "platform/Stage.h"
+#include "shell/Application.h"
+#include "shell/HelpForm.h"
+#include "shell/IntroForm.h"
+#include "shell/Shared.h"
+#include "shell/Startup.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace numlab;
+using namespace numlab::test;
+
+namespace {
+
+struct Trace {
+    QStringList steps;
+    qint64 introShownAt = -1;
+    qint64 introClosedAt = -1;
+    bool clickIntro = false;
+    FakeClock* clock = nullptr;
+};
+Trace* g_trace = nullptr;
+
+void record(const char* step)
+{
+    const QString s = QString::fromLatin1(step);
+    g_trace->steps << s;
+    if (s == QLatin1String("intro shown")) {
+        g_trace->introShownAt = g_trace->clock->ticks;
+        if (g_trace->clickIntro && IntroForm)
+            QTest::mouseClick(IntroForm, Qt::LeftButton, {}, QPoint(100, 100));
+    } else if (s == QLatin1String("intro closed")) {
+        g_trace->introClosedAt = g_trace->clock->ticks;
+    } else if (s == QLatin1String("message loop")) {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { startTrace = record; }
+    void cleanup() { startTrace = nullptr; }
+    void failedChecks_data();
+    void failedChecks();
+    void introWaitsTenSeconds();
+    void clickedIntroClosesOnceScreensExist();
+    void displayThatCannotSwitch();
+    void malformedGradingTableStops_data();
+    void malformedGradingTableStops();
+};
+
+void StartupTest::failedChecks_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QStringList>("remove");
+    QTest::addColumn<QString>("text");
+    const QString iniMsg = QStringLiteral("Nelze nalézt soubor ZORBETA.INI. Nainstalujte aplikaci znovu.");
+    const QString dataMsg =
+        QStringLiteral("Nelze korektně číst z CD-ROM Zorbeta.\rZkontrolujte, je-li CD-ROM v CD mechanice.");
+    const QString resMsg = QStringLiteral("Nelze nalézt soubory s výsledky.\rNainstalujte aplikaci znovu.");
+    QTest::newRow("no ini") << "none" << QStringList{} << iniMsg;
+    QTest::newRow("no section") << "[OTHER]\r\nCD=x\r\nHD=y\r\n" << QStringList{} << iniMsg;
+    QTest::newRow("no HD key") << "[MAT]\r\nCD=%1\r\n" << QStringList{} << iniMsg;
+    QTest::newRow("empty CD") << "[MAT]\r\nCD=\r\nHD=%2\r\n" << QStringList{} << dataMsg;
+    QTest::newRow("data dir missing") << "[MAT]\r\nCD=%1/nowhere\r\nHD=%2\r\n" << QStringList{} << dataMsg;
+    QTest::newRow("results dir missing") << "[MAT]\r\nCD=%1\r\nHD=%2/nowhere\r\n" << QStringList{} << resMsg;
+    QTest::newRow("ok.bmp missing") << "" << QStringList{"data/Bitmap/Mat/ok.bmp"} << dataMsg;
+    QTest::newRow("table2 missing") << "" << QStringList{"data/Bitmap/Tab/table2.bmp"} << dataMsg;
+    QTest::newRow("P12zl missing") << "" << QStringList{"results/P12zl.res"} << resMsg;
+    QTest::newRow("pictures before results")
+        << "" << QStringList{"data/Bitmap/Mat/ok.bmp", "results/P01des.res"} << dataMsg;
+}
+
+void StartupTest::failedChecks()
+{
+    QFETCH(QString, ini);
+    QFETCH(QStringList, remove);
+    QFETCH(QString, text);
+    Fakes fakes;
+    Trace trace;
+    trace.clock = &fakes.clock;
+    g_trace = &trace;
+    Installation inst;
+    inst.writeStartFiles();
+    if (ini.isEmpty())
+        inst.writeStandardIni();
+    else if (ini != QLatin1String("none"))
+        inst.writeIni(ini.arg(inst.dataDir(), inst.resultsDir()));
+    for (const QString& r : remove)
+        QVERIFY(QFile::remove(inst.root() + QLatin1Char('/') + r));
+    inst.load();
+
+    QCOMPARE(startProgram(*NumlabApplication::instance()), 0);
+    QCOMPARE(fakes.messages.shown.size(), size_t(1));
+    QCOMPARE(fakes.messages.shown[0].caption, QStringLiteral("Chyba"));
+    QCOMPARE(fakes.messages.shown[0].text, text);
+    QVERIFY(fakes.messages.shown[0].icon == MessageIcon::Stop);
+    QCOMPARE(fakes.display.switchCalls, 0);
+    QCOMPARE(fakes.display.restoreCalls, 0);
+    QVERIFY(trace.steps.isEmpty());
+    QVERIFY(!Stage::instance());
+}
+
+void StartupTest::introWaitsTenSeconds()
+{
+    Fakes fakes;
+    Trace trace;
+    trace.clock = &fakes.clock;
+    g_trace = &trace;
+    Installation inst;
+    inst.writeFullPack();
+    inst.writeStandardIni();
+    inst.load();
+
+    startProgram(*NumlabApplication::instance());
+    QVERIFY(fakes.messages.shown.empty());
+    QCOMPARE(trace.steps, (QStringList{"intro shown", "main screens created", "intro closed",
+                                       "table screens created", "message loop", "ended"}));
+    QVERIFY(trace.introClosedAt - trace.introShownAt >= 10000);
+    QVERIFY(trace.introClosedAt - trace.introShownAt < 10100);
+    QCOMPARE(fakes.display.switchCalls, 1);
+    QCOMPARE(fakes.display.restoreCalls, 1);
+    QVERIFY(!fakes.display.switched);
+    QVERIFY(!IntroForm);
+}
+
+void StartupTest::clickedIntroClosesOnceScreensExist()
+{
+    Fakes fakes;
+    Trace trace;
+    trace.clock = &fakes.clock;
+    trace.clickIntro = true;
+    g_trace = &trace;
+    Installation inst;
+    inst.writeFullPack();
+    inst.writeStandardIni();
+    inst.load();
+
+    startProgram(*NumlabApplication::instance());
+    // The click came before the screens were created; the intro closed right
+    // after they existed, without waiting.
+    QCOMPARE(trace.steps.mid(0, 3), (QStringList{"intro shown", "main screens created", "intro closed"}));
+    QVERIFY(trace.introClosedAt - trace.introShownAt < 100);
+    QVERIFY(IntroClicked);
+}
+
+void StartupTest::displayThatCannotSwitch()
+{
+    Fakes fakes;
+    fakes.display.canSwitch = false;
+    Trace trace;
+    trace.clock = &fakes.clock;
+    g_trace = &trace;
+    Installation inst;
+    inst.writeFullPack();
+    inst.writeStandardIni();
+    inst.load();
+
+    startProgram(*NumlabApplication::instance());
+    QCOMPARE(fakes.messages.shown.size(), size_t(1));
+    QCOMPARE(fakes.messages.shown[0].caption, QStringLiteral("Chyba přepnutí zobrazovacího módu"));
+    QVERIFY(fakes.messages.shown[0].text.startsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("Grafická")));
+    QVERIFY(fakes.messages.shown[0].icon == MessageIcon::Information);
+    QVERIFY(trace.steps.contains(QStringLiteral("message loop")));
+}
+
+void StartupTest::malformedGradingTableStops_data()
+{
+    QTest::addColumn<QByteArray>("znamky");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("bad line") << QByteArray("0|50|5\r\nx|y\r\n") << true;
+    QTest::newRow("missing") << QByteArray() << false;
+}
+
+void StartupTest::malformedGradingTableStops()
+{
+    QFETCH(QByteArray, znamky);
+    QFETCH(bool, exists);
+    Fakes fakes;
+    Trace trace;
+    trace.clock = &fakes.clock;
+    g_trace = &trace;
+    Installation inst;
+    inst.writeFullPack();
+    inst.writeStandardIni();
+    if (exists)
+        inst.writeFile(inst.resultsDir() + QStringLiteral("/Znamky.dat"), znamky);
+    else
+        QFile::remove(inst.resultsDir() + QStringLiteral("/Znamky.dat"));
+    inst.load();
+
+    startProgram(*NumlabApplication::instance());
+    QCOMPARE(fakes.messages.shown.size(), size_t(1));
+    QCOMPARE(fakes.messages.shown[0].caption, QStringLiteral("Chyba aplikace"));
+    QVERIFY(fakes.messages.shown[0].text.endsWith(QStringLiteral("Aplikace bude ukončena.")));
+    QCOMPARE(trace.steps, QStringList{"ended"});
+    QCOMPARE(fakes.display.restoreCalls, 1);
+}
+
+int main(int argc, char** argv)
+{
+    NumlabApplication app(argc, argv);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
