@@ -54,13 +54,21 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 
 bool PictureControl::event(QEvent* event)
 {
-    // Enter and leave are reported for disabled pictures too.
+    // Enter and leave are reported for disabled pictures too. The window
+    // system may repeat an enter (a window shown under the pointer); only the
+    // first one of a visit counts.
     if (event->type() == QEvent::Enter) {
-        pointerEntered();
+        if (!m_inside) {
+            m_inside = true;
+            pointerEntered();
+        }
         return true;
     }
     if (event->type() == QEvent::Leave) {
-        pointerLeft();
+        if (m_inside) {
+            m_inside = false;
+            pointerLeft();
+        }
         return true;
     }
     return QWidget::event(event);

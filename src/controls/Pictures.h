@@ -47,6 +47,7 @@ private:
     QPixmap m_picture;
     int m_tag = 0;
     bool m_pressed = false;
+    bool m_inside = false;
 };
 
 class TObrazek : public PictureControl {
