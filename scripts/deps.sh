@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
   libgl1-mesa-dev libx11-dev libxrandr-dev
   fonts-dejavu-core
-  xvfb xauth x11-xserver-utils
+  xvfb xauth x11-xserver-utils x11-utils x11-apps
   poppler-utils
 )
 

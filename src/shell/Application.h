@@ -29,6 +29,10 @@ public:
 
     static NumlabApplication* instance();
 
+    // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C) end the program the
+    // ordinary way, so the display mode is restored.
+    void handleTerminationSignals();
+
 private:
     ErrorHandler m_handler;
     bool m_terminate = false;

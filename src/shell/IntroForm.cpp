@@ -2,6 +2,7 @@
 
 #include "../platform/Bitmaps.h"
 #include "../platform/Clock.h"
+#include "Application.h"
 #include "Shared.h"
 
 namespace numlab {
@@ -21,7 +22,10 @@ TIntroForm::TIntroForm(QWidget* parent) : Screen(QStringLiteral("IntroForm"), pa
 
 void TIntroForm::Zaviradlo()
 {
-    clock().waitUntil(IntroDeadline, [] { return IntroClicked; });
+    clock().waitUntil(IntroDeadline, [] {
+        const NumlabApplication* app = NumlabApplication::instance();
+        return IntroClicked || (app && app->terminateRequested());
+    });
     closeScreen();
 }
 

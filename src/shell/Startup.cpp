@@ -87,9 +87,10 @@ int startProgram(NumlabApplication& app)
                     MessageIcon::Information);
     }
 
-    bool started = true;
+    bool started = !app.terminateRequested();
     try {
-        LoadGradingTable();
+        if (started)
+            LoadGradingTable();
     } catch (const ConversionError&) {
         showMessage(QStringLiteral("Chyba aplikace"),
                     QStringLiteral("Soubor se známkami Znamky.dat je poškozený.\rAplikace bude ukončena."),
@@ -102,7 +103,7 @@ int startProgram(NumlabApplication& app)
         started = false;
     }
 
-    if (started) {
+    if (started && !app.terminateRequested()) {
         // Every error that escapes a handler from here on gets its message.
         app.setErrorHandler(AppOnException);
 

@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     numlab::NumlabApplication app(argc, argv);
     numlab::NumlabApplication::setApplicationName(QStringLiteral("numlab"));
+    app.handleTerminationSignals();
     numlab::installCzechLocale();
     // A display mode left switched by a copy that was killed goes back first
     // (not while another copy runs: that one switched it on purpose).

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the built numlab for the current user (no root needed):
+#   $XDG_DATA_HOME/numlab/          HD: numlab, numlab-patch and the results files
+#   $XDG_DATA_HOME/numlab/data/     CD: the data pack (pictures, sounds, problem
+#                                   data files, print libraries)
+#   ~/.local/bin/numlab             link to the executable
+#   $XDG_CONFIG_HOME/Zorbeta.ini    written only when there is none
+# Results files are copied only where missing, so a reinstall keeps every
+# pupil's results. Run scripts/build.sh first (scripts/run.sh does both).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
+config_home="${XDG_CONFIG_HOME:-$HOME/.config}"
+bin_home="${NUMLAB_BIN_DIR:-$HOME/.local/bin}"
+hd="$data_home/numlab"
+cd_dir="$hd/data"
+
+mkdir -p "$hd" "$cd_dir/Data" "$config_home" "$bin_home"
+
+# Replace an executable without ever leaving a half-written one in place.
+put_exe() {
+  local src="$1" dst="$2"
+  cp "$src" "$dst.new"
+  chmod 0755 "$dst.new"
+  mv -f "$dst.new" "$dst"
+}
+
+put_exe "$build/src/numlab" "$hd/numlab"
+if [ -x "$build/src/patch/numlab-patch" ]; then
+  put_exe "$build/src/patch/numlab-patch" "$hd/numlab-patch"
+fi
+
+# The data pack is the program's own and is written anew; results files only
+# where they are missing.
+"$build/datapack/numlab-datapack" "$cd_dir" "$hd"
+
+# The print libraries go into the data pack's Data folder.
+for lib in Tisk Tisk2 Tisk3; do
+  if [ -f "$build/worksheets/$lib.so" ]; then
+    cp "$build/worksheets/$lib.so" "$cd_dir/Data/$lib.so.new"
+    mv -f "$cd_dir/Data/$lib.so.new" "$cd_dir/Data/$lib.so"
+  fi
+done
+
+ln -sfn "$hd/numlab" "$bin_home/numlab"
+
+# The INI file, matched ignoring letter case as the program does.
+if ! find "$config_home" -maxdepth 1 -iname 'zorbeta.ini' | grep -q .; then
+  printf '[MAT]\r\nCD=%s\r\nHD=%s\r\n' "$cd_dir" "$hd" > "$config_home/Zorbeta.ini"
+fi
+echo "numlab installed in $hd"

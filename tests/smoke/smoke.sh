@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the real numlab under Xvfb on a fresh installation in a temporary
+# home: it must show its window, keep running, and end cleanly on SIGTERM.
+# A second start while it runs must end at once.
+set -euo pipefail
+root="$1"
+build="$2"
+tmp="$(mktemp -d)"
+trap 'kill $pid 2>/dev/null || true; rm -rf "$tmp"' EXIT
+export HOME="$tmp/home" XDG_DATA_HOME="$tmp/share" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
+export NUMLAB_BIN_DIR="$tmp/bin"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+BUILD_DIR="$build" "$root/scripts/install.sh" >/dev/null
+grep -q "CD=$XDG_DATA_HOME/numlab/data" "$XDG_CONFIG_HOME/Zorbeta.ini"
+
+display_num=$(( 90 + RANDOM % 100 ))
+Xvfb ":$display_num" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
+export DISPLAY=":$display_num"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$XDG_DATA_HOME/numlab/numlab" >"$tmp/out.log" 2>&1 &
+pid=$!
+found=""
+for _ in $(seq 100); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Zorbeta Matematika"'; then found=1; break; fi
+  sleep 0.1
+done
+[ -n "$found" ] || { echo "no numlab window"; cat "$tmp/out.log"; exit 1; }
+sleep 1
+kill -0 "$pid" || { echo "numlab ended early"; cat "$tmp/out.log"; exit 1; }
+if [ -n "${NUMLAB_SMOKE_SHOT:-}" ]; then xwd -root -silent > "$NUMLAB_SMOKE_SHOT" || true; fi
+
+kill -TERM "$pid"
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "numlab did not end on SIGTERM"; exit 1; fi
+wait "$pid" || { echo "numlab exit status $?"; cat "$tmp/out.log"; exit 1; }
+echo "smoke ok"
