@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Start-up benchmark (not a test): builds in release mode and prints medians
+# of several runs under Xvfb on a generated installation:
+#   bare_ms     exec to the first paint of a bare Qt window (the baseline)
+#   intro_ms    exec to the intro painted        target <= 1.5 x bare_ms
+#   screens_ms  exec to the long-lived screens   target <= 500 ms
+#   wait_cpu_ms processor time of a 2 s wait     target < 20 ms (1 % of a core)
+#   rss_kb      peak resident memory after start target <= 60 MB
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${RUNS:-7}"
+"$root/scripts/deps.sh"
+export BUILD_DIR="$root/build-release" BUILD_TYPE=Release
+"$root/scripts/build.sh" >/dev/null
+build="$BUILD_DIR"
+
+tmp="$(mktemp -d)"
+display_num=$(( 100 + RANDOM % 100 ))
+Xvfb ":$display_num" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
+export DISPLAY=":$display_num" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+"$build/datapack/numlab-datapack" "$tmp/data" "$tmp/results" >/dev/null 2>&1
+printf '[MAT]\r\nCD=%s\r\nHD=%s\r\n' "$tmp/data" "$tmp/results" > "$XDG_CONFIG_HOME/Zorbeta.ini"
+
+bench="$build/tests/bench/numlab-bench"
+run() { NUMLAB_BENCH_T0=$(date +%s%N) exec "$bench" "$@"; }
+for i in $(seq "$runs"); do
+  (run bare) 2>/dev/null
+  (run start) 2>/dev/null
+done > "$tmp/samples"
+(run wait) 2>/dev/null >> "$tmp/samples"
+(run wait) 2>/dev/null >> "$tmp/samples"
+(run wait) 2>/dev/null >> "$tmp/samples"
+
+median() { grep "^$1 " "$tmp/samples" | awk '{print $2}' | sort -n | awk '{a[NR]=$1} END {if (NR==0) print "n/a"; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+bare=$(median bare_ms); intro=$(median intro_ms); screens=$(median screens_ms)
+cpu=$(median wait_cpu_ms); rss=$(median rss_kb)
+printf 'bare window     %8s ms\n' "$bare"
+printf 'intro painted   %8s ms  (ratio %s, target <= 1.5)\n' "$intro" "$(awk -v a="$intro" -v b="$bare" 'BEGIN{printf "%.2f", a/b}')"
+printf 'screens created %8s ms  (target <= 500)\n' "$screens"
+printf 'wait CPU        %8s ms in 2000 ms  (target < 20)\n' "$cpu"
+printf 'peak RSS        %8s kB  (target <= 61440)\n' "$rss"

@@ -1,0 +1,107 @@
+// numlab-bench MODE: measurements for scripts/bench.sh, run under Xvfb.
+//   start  program start on the installation of the INI file: prints the
+//          milliseconds from exec (NUMLAB_BENCH_T0, ns) to the intro painted
+//          and to the long-lived screens created, and the peak RSS in kB
+//   bare   a bare Qt window: milliseconds from exec to its first paint
+//   wait   processor time used during WaitMilliseconds(2000)
+#include "platform/Messages.h"
+#include "shell/Application.h"
+#include "shell/Shared.h"
+#include "shell/Startup.h"
+#include "platform/Locale.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+using namespace numlab;
+
+namespace {
+
+double msSinceExec()
+{
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double t0 = qgetenv("NUMLAB_BENCH_T0").toDouble();
+    return (now.tv_sec * 1e9 + now.tv_nsec - t0) / 1e6;
+}
+
+long peakRssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void onStep(const char* step)
+{
+    const QByteArray s(step);
+    if (s == "intro shown")
+        std::printf("intro_ms %.1f\n", msSinceExec());
+    else if (s == "main screens created")
+        std::printf("screens_ms %.1f\n", msSinceExec());
+    else if (s == "message loop") {
+        std::printf("rss_kb %ld\n", peakRssKb());
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    std::fflush(stdout);
+}
+
+class BareWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), Qt::black);
+        if (!m_done) {
+            m_done = true;
+            std::printf("bare_ms %.1f\n", msSinceExec());
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+    }
+
+private:
+    bool m_done = false;
+};
+
+double cpuMs()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    NumlabApplication app(argc, argv);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("start");
+    if (mode == "bare") {
+        BareWindow w;
+        w.showFullScreen();
+        return app.exec();
+    }
+    if (mode == "wait") {
+        const double before = cpuMs();
+        WaitMilliseconds(2000);
+        std::printf("wait_cpu_ms %.1f\n", cpuMs() - before);
+        return 0;
+    }
+    // The display cannot switch under Xvfb; its message must not wait for a click.
+    RecordingMessageService quiet;
+    setMessageService(&quiet);
+    installCzechLocale();
+    loadConfiguration();
+    startTrace = onStep;
+    return startProgram(app);
+}
