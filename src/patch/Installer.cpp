@@ -135,6 +135,10 @@ InstallResult installProgram(const QString& dir, QByteArrayView program, FileOpe
         return result;
     };
 
+    // An empty program would leave the installation without a working numlab.
+    if (program.isEmpty())
+        return fail(Status::NothingChanged, std::make_error_code(std::errc::invalid_argument));
+
     // The old copy, when there is one, lends its permissions to the new one.
     struct stat old;
     const bool hadOld = ::stat(encoded(target).constData(), &old) == 0 && S_ISREG(old.st_mode);

@@ -55,7 +55,7 @@ struct InstallResult {
 // Path of name in dir, whether dir ends with a separator or not.
 QString joinPath(const QString& dir, const QString& name);
 
-// Writes program as dir/numlab. An existing numlab is kept as numlab.old until
+// Writes program as dir/numlab (nothing changes when program is empty). An existing numlab is kept as numlab.old until
 // the new copy is in place and then deleted; the new copy gets the old one's
 // permissions (else 0755). A stale numlab.old from an earlier run is removed
 // once the new copy has been written beside it.
