@@ -1,0 +1,18 @@
+// numlab-patch: replaces the installed numlab with the copy it carries.
+#include "EmbeddedNumlab.h"
+#include "FolderBrowser.h"
+#include "UOprava.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numlab-patch"));
+    numlab::patch::DialogFolderBrowser browser;
+    numlab::patch::TwndOprava form(numlab::patch::embeddedNumlab(), browser);
+    if (!form.FormCreate())
+        return 1;
+    form.exec();
+    return form.exitCode();
+}
