@@ -46,8 +46,9 @@ QString InstanceLock::lockFilePath(const QString& name)
 
 QString InstanceLock::serverName(const QString& name)
 {
-    // One name per user and title.
-    const QByteArray key = (QString::number(getuid()) + QLatin1Char(':') + name).toUtf8();
+    // One name per user, runtime directory and title, like the lock file.
+    const QByteArray key =
+        (QString::number(getuid()) + QLatin1Char(':') + runtimeDir() + QLatin1Char(':') + name).toUtf8();
     return QStringLiteral("numlab-") +
            QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
