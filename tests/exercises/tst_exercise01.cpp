@@ -99,6 +99,7 @@ private Q_SLOTS:
     void cleanup() { setRandomSource(nullptr); }
 
     void rangeSettings();
+    void layoutGeometry();
     void range1StaysBelowTwenty();
     void halfRule_data();
     void halfRule();
@@ -136,6 +137,39 @@ void Exercise01Test::rangeSettings()
     QCOMPARE(info.range(6)->paperBitmap, QStringLiteral("\\Bitmap\\Mat\\01zl.bmp"));
     QVERIFY(info.range(7) == nullptr);
     QCOMPARE(rangeTitle(3), QStringLiteral("přes 100"));
+}
+
+void Exercise01Test::layoutGeometry()
+{
+    // Two columns of ten: problem 11 starts the right column.
+    QCOMPARE(ex01::geometry(1, false).mark, QRect(296, 105, 32, 32));
+    QCOMPARE(ex01::geometry(11, false).labels[0], QRect(373, 110, 50, 20));
+    QCOMPARE(ex01::geometry(20, false, 0).answer, QRect(373, 425, 50, 20));
+    // Fractions: two columns of five; the answer boxes stay on the sum's slot.
+    QCOMPARE(ex01::geometry(6, true).labels[3], QRect(447, 134, 50, 20));
+    QCOMPARE(ex01::geometry(10, true, 0).answer, QRect(521, 391, 50, 20));
+    QCOMPARE(ex01::geometry(10, true).denominatorAnswer, QRect(521, 414, 50, 20));
+    for (int k = 1; k <= 20; ++k) {
+        const bool fractions = k > 10;
+        const int problem = fractions ? k - 10 : k;
+        for (int slot = 0; slot < 3; ++slot) {
+            const ex01::ProblemGeometry g = ex01::geometry(problem, fractions, slot);
+            QVERIFY(QRect(0, 0, 640, 480).contains(g.mark) && QRect(0, 0, 640, 480).contains(g.answer));
+            // Signs and mark stand clear of every number.
+            for (const QRect& label : g.labels) {
+                QVERIFY(!label.intersects(g.plusSign) && !label.intersects(g.equalsSign));
+                QVERIFY(!label.intersects(g.mark));
+            }
+            if (fractions) {
+                QVERIFY(g.bars[2].bottom() < g.denominatorAnswer.top());
+                QVERIFY(g.bars[2].top() > g.answer.bottom());
+            }
+        }
+    }
+    QCOMPARE(ex01::papersFor(false, 10).left, true);
+    QCOMPARE(ex01::papersFor(false, 10).right, false);
+    QCOMPARE(ex01::papersFor(false, 20).right, true);
+    QCOMPARE(ex01::papersFor(true, 10).right, true);
 }
 
 void Exercise01Test::range1StaysBelowTwenty()

@@ -126,6 +126,44 @@ QString signedLabel(double value, const QString& text)
 
 } // namespace
 
+ProblemGeometry geometry(int k, bool fractions, int missingSlot)
+{
+    ProblemGeometry g;
+    const GridCell cell = gridCell(k, fractions ? FractionRowsPerColumn : RowsPerColumn);
+    const int dx = 290 * cell.column;
+    const int r = cell.row;
+    const int slotX[3] = {83 + dx, 157 + dx, 231 + dx};
+    if (!fractions) {
+        const int y = 75 + 35 * r;
+        g.mark = QRect(296 + dx, 70 + 35 * r, 32, 32);
+        for (int i = 0; i < 3; ++i)
+            g.labels[size_t(i)] = QRect(slotX[i], y, 50, 20);
+        g.answer = QRect(slotX[std::clamp(missingSlot, 0, 2)], y, 50, 20);
+        g.plusSign = QRect(133 + dx, y, 24, 20);
+        g.equalsSign = QRect(207 + dx, y, 24, 20);
+        return g;
+    }
+    const int top = 41 + 70 * r;
+    const int bottom = 64 + 70 * r;
+    g.mark = QRect(296 + dx, 46 + 70 * r, 32, 32);
+    g.labels = {QRect(slotX[0], top, 50, 20), QRect(slotX[0], bottom, 50, 20), QRect(slotX[1], top, 50, 20),
+                QRect(slotX[1], bottom, 50, 20)};
+    for (int i = 0; i < 3; ++i)
+        g.bars[size_t(i)] = QRect(slotX[i], 62 + 70 * r, 50, 2);
+    g.answer = QRect(slotX[2], top, 50, 20);
+    g.denominatorAnswer = QRect(slotX[2], bottom, 50, 20);
+    g.plusSign = QRect(133 + dx, 53 + 70 * r, 24, 20);
+    g.equalsSign = QRect(207 + dx, 53 + 70 * r, 24, 20);
+    return g;
+}
+
+Papers papersFor(bool fractions, int shownCount)
+{
+    if (fractions)
+        return Papers{true, true};
+    return Papers{shownCount >= RowsPerColumn, shownCount >= 2 * RowsPerColumn};
+}
+
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise = [] {
@@ -283,8 +321,7 @@ std::vector<Problem> generateForPrint(int numberRange, int problemCount)
         return {};
     const int count = std::clamp(problemCount, 0, MaxProblems);
     TemplateTable table(dataLayout());
-    if (!settings->dataFile.isEmpty())
-        table.NactiSoubor(DataDir + settings->dataFile);
+    loadRangeData(table, *settings);
     return generate(numberRange, count, table);
 }
 

@@ -9,6 +9,7 @@
 // lowest terms.
 #include "exercises/framework/Exercise.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <vector>
@@ -55,6 +56,33 @@ struct Problem {
         }
     }
 };
+
+// Where the controls of problem k (from 1) of a page stand, in screen
+// pixels. Ranges 1 to 5: two columns of ten; range 6: two columns of five.
+struct ProblemGeometry {
+    QRect mark;                  // the right/wrong mark, 32 x 32
+    std::array<QRect, 4> labels; // ranges 1 to 5: first addend, second addend, sum; range 6: a, b, c, d
+    QRect answer;                // the answer box (range 6: the numerator's)
+    QRect denominatorAnswer;     // range 6: the denominator's answer box
+    std::array<QRect, 3> bars;   // range 6: the three fraction bars
+    // The signs, each centred in the gap it stands in (so they sit where
+    // the layout means them, whatever the font's space width).
+    QRect plusSign;
+    QRect equalsSign;
+};
+inline constexpr int RowsPerColumn = 10;
+inline constexpr int FractionRowsPerColumn = 5;
+// missingSlot: 0 to 2, the label the answer box covers (ranges 1 to 5).
+ProblemGeometry geometry(int k, bool fractions, int missingSlot = 2);
+
+// Which paper sheets a page shows: the left one once its column is full
+// (ten problems), the right one once the second column is (twenty); both at
+// once in the fraction range.
+struct Papers {
+    bool left = false;
+    bool right = false;
+};
+Papers papersFor(bool fractions, int shownCount);
 
 // Title, pictures, print library and the six ranges with their files, papers
 // and pages (20 problems; 10 in the fraction range).

@@ -36,10 +36,24 @@
 #include "PageSession.h"
 #include "ProblemData.h"
 
+#include "shell/Shared.h"
+
 #include <QString>
 #include <vector>
 
 namespace numlab {
+
+// Column and row (both from the first, column 0 and row 1) of problem k
+// (from 1) of a page laid out column by column, rowsPerColumn to a column.
+struct GridCell {
+    int column = 0;
+    int row = 1;
+};
+inline GridCell gridCell(int k, int rowsPerColumn)
+{
+    const int column = (k - 1) / rowsPerColumn;
+    return GridCell{column, k - rowsPerColumn * column};
+}
 
 // At most this many problems in a session or worksheet.
 inline constexpr int MaxProblems = 50;
@@ -87,6 +101,16 @@ inline QString rangeTitle(int numberRange)
     case 6: return QStringLiteral("zlomky");
     default: return QString();
     }
+}
+
+// Loads the range's problem data file (DataDir + its relative name) into
+// the table, or empties the table when the range has none. Throws FileError.
+inline void loadRangeData(TemplateTable& table, const RangeSettings& settings)
+{
+    if (settings.dataFile.isEmpty())
+        table.clear();
+    else
+        table.NactiSoubor(DataDir + settings.dataFile);
 }
 
 // PupilName and the other length-prefixed strings hold at most 255
