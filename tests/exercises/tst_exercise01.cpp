@@ -443,14 +443,8 @@ void Exercise01Test::printGenerationUsesInstalledFiles()
 {
     Installation inst;
     inst.writeStandardIni();
+    inst.writeFullPack();
     inst.load();
-    for (int range = 2; range <= 5; ++range) {
-        QByteArray bytes;
-        for (const QString& line : datapack::templateLines(dataFileOf(range)))
-            bytes += toCp1250(line) + "\r\n";
-        // Installed under another letter case.
-        inst.writeFile(inst.dataDir() + QStringLiteral("/data/") + dataFileOf(range).mid(6).toUpper(), bytes);
-    }
     for (int range = 1; range <= 6; ++range) {
         const std::vector<Problem> sheet = ex01::generateForPrint(range, 50);
         QCOMPARE(int(sheet.size()), 50);
@@ -464,5 +458,5 @@ void Exercise01Test::printGenerationUsesInstalledFiles()
     QVERIFY(ex01::generateForPrint(7, 20).empty());
 }
 
-QTEST_GUILESS_MAIN(Exercise01Test)
+QTEST_MAIN(Exercise01Test)
 #include "tst_exercise01.moc"
