@@ -42,6 +42,7 @@ private Q_SLOTS:
     void pairFormat();
     void malformedLines_data();
     void malformedLines();
+    void fileNameIgnoresCaseAndReadsCp1250_data();
     void fileNameIgnoresCaseAndReadsCp1250();
     void missingFileIsFileError();
     void expansion();
@@ -230,18 +231,50 @@ void ProblemDataTest::malformedLines()
     QCOMPARE(table.TemplateCount(), 0);
 }
 
+void ProblemDataTest::fileNameIgnoresCaseAndReadsCp1250_data()
+{
+    QTest::addColumn<int>("format"); // 0 marker, 1 sectioned, 2 comparison, 3 pair
+    QTest::addColumn<QString>("installedAs");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QList<int>>("counts"); // TemplateCount, then the sections
+    QTest::addColumn<QStringList>("lastLine");
+    QTest::newRow("marker") << 0 << "/DATA/p01DO.DAT" << "\\Data\\P01do.dat"
+                            << "A nn B n\r\nA n0 B nn\r\nA nn0 B n" << QList<int>{3}
+                            << QStringList{"nn0", "n"};
+    QTest::newRow("sections") << 1 << "/data/P05DO.dat" << "\\Data\\P05do.dat"
+                              << "A nn B n\r\n;\r\nA n B -n\r\nA n B n\r\n$\r\nA n,n B n\r\n"
+                              << QList<int>{6, 1, 2, 1} << QStringList{"n,n", "n"};
+    QTest::newRow("comparison") << 2 << "/Data/p14pres.dat" << "\\Data\\P14pres.dat"
+                                << "1 m>50 cm\r\n2 t=2000 kg\r\n3 č<4 č\r\n" << QList<int>{3}
+                                << QStringList{"3 č", "<", "4 č"};
+    QTest::newRow("pair") << 3 << "/dATA/P15ZL.DAT" << "\\Data\\P15zl.dat"
+                          << "1/2:0,5#1/4:0,25\r\nčtvrt:1/4#půl:1/2" << QList<int>{2}
+                          << QStringList{"čtvrt", "1/4", "půl", "1/2"};
+}
+
 void ProblemDataTest::fileNameIgnoresCaseAndReadsCp1250()
 {
+    QFETCH(int, format);
+    QFETCH(QString, installedAs);
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, lastLine);
     Installation inst;
     inst.writeStandardIni();
     inst.load();
-    inst.writeFile(inst.dataDir() + QStringLiteral("/DATA/p14PRES.DAT"),
-                   toCp1250(QStringLiteral("1 č>50 cm\r\n2 m=200 cm\r\n")));
-    TemplateTable table(comparisonLayout());
-    table.NactiSoubor(DataDir + QStringLiteral("\\Data\\P14pres.dat"));
-    QCOMPARE(table.TemplateCount(), 2);
-    QCOMPARE(table.templateAt(1, 1), QStringLiteral("1 č"));
-    QCOMPARE(table.templateAt(2, 3), QStringLiteral("200 cm"));
+    inst.writeFile(inst.dataDir() + installedAs, toCp1250(content));
+    const DataFileLayout layouts[] = {markerLayout(QStringLiteral("AB")),
+                                      markerLayout(QStringLiteral("AB"), QStringLiteral("n0,-"), true),
+                                      comparisonLayout(), pairLayout()};
+    TemplateTable table(layouts[format]);
+    table.NactiSoubor(DataDir + name);
+    QCOMPARE(table.TemplateCount(), counts.at(0));
+    for (int s = 1; s < counts.size(); ++s)
+        QCOMPARE(table.SectionCount(s), counts.at(s));
+    QCOMPARE(templatesOf(table, table.TemplateCount()), lastLine);
+    QCOMPARE(table.fileName(), DataDir + name);
 }
 
 void ProblemDataTest::missingFileIsFileError()

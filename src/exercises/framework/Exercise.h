@@ -18,6 +18,9 @@
 //   that can never meet its conditions into a data-file error.
 // - PageSession.h: the session's counters, pages and the states Answering,
 //   Marked and Finished, and the session log record at the end.
+// - this header: ExerciseInfo and RangeSettings (what an exercise declares),
+//   rangeTitle(), gridCell() for pages laid out column by column, and
+//   loadRangeData() for the range's data file.
 //
 // An exercise supplies, in its own folder exNN/:
 // - its records: the ProblemRecord the print library receives (a fixed
