@@ -1,6 +1,7 @@
 #include "LongLivedScreens.h"
 
 #include "../platform/Stage.h"
+#include "../results/TableForms.h"
 #include "Application.h"
 #include "HelpForm.h"
 #include "PlaceholderForm.h"
@@ -23,7 +24,11 @@ void createMainScreens()
     new THelpForm(Stage::instance());
 }
 
-void createTableScreens() {}
+void createTableScreens()
+{
+    new TTabulka1Form;
+    new TTabulka2Form;
+}
 
 void showMainWindow()
 {
@@ -35,6 +40,8 @@ void destroyLongLivedScreens()
 {
     delete g_main;
     delete HelpForm;
+    delete Tabulka1Form;
+    delete Tabulka2Form;
 }
 
 } // namespace numlab

@@ -29,7 +29,9 @@ void onStep(const char* step)
         save(IntroForm, QStringLiteral("IntroForm"));
     } else if (s == QLatin1String("message loop")) {
         Stage* stage = Stage::instance();
-        for (QObject* o : stage->children()) {
+        // A copy: showing a screen raises it, which reorders the children.
+        const QObjectList screens = stage->children();
+        for (QObject* o : screens) {
             auto* w = qobject_cast<QWidget*>(o);
             if (!w || w->isWindow() || w->objectName().isEmpty() || w == HelpForm)
                 continue;

@@ -1,0 +1,126 @@
+#include "SuperSubLabel.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cstdlib>
+
+namespace numlab {
+
+namespace {
+
+const QChar SuperMarker(u'^');
+const QChar SubMarker(u'_');
+
+bool isMarker(QChar c)
+{
+    return c == SuperMarker || c == SubMarker;
+}
+
+QFont withHeight(QFont font, int height)
+{
+    font.setPixelSize(std::max(1, std::abs(height)));
+    return font;
+}
+
+} // namespace
+
+TSuperSubLabel::TSuperSubLabel(QWidget* parent, const QString& objectName) : QLabel(parent)
+{
+    if (!objectName.isEmpty())
+        setObjectName(objectName);
+    // The caption is drawn as it stands: no rich text, no wrapping.
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+QString TSuperSubLabel::plainText(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (const QChar c : caption) {
+        if (!isMarker(c))
+            plain += c;
+    }
+    return plain;
+}
+
+QList<TSuperSubLabel::Glyph> TSuperSubLabel::glyphs(const QString& caption)
+{
+    QList<Glyph> result;
+    QChar previous;
+    for (const QChar c : caption) {
+        if (!isMarker(c)) {
+            Script script = Script::Normal;
+            if (previous == SubMarker)
+                script = Script::Sub;
+            else if (previous == SuperMarker)
+                script = Script::Super;
+            result.append({c, script});
+        }
+        previous = c;
+    }
+    return result;
+}
+
+TSuperSubLabel::ScriptMetrics TSuperSubLabel::scriptMetrics(Script script, int h0)
+{
+    switch (script) {
+    case Script::Sub: {
+        const int h1 = (h0 * 8) / 10;
+        return {h1, std::abs(h1 * 8 - h0 * 10) / 10};
+    }
+    case Script::Super: {
+        const int h1 = (h0 * 9) / 10;
+        return {h1, -(std::abs(h1 * 8 - h0 * 10) / 20)};
+    }
+    case Script::Normal: break;
+    }
+    return {h0, 0};
+}
+
+QColor TSuperSubLabel::grayTextColor(const QPalette& palette)
+{
+    const QColor disabled = palette.color(QPalette::Disabled, QPalette::WindowText);
+    if (disabled != palette.color(QPalette::Active, QPalette::WindowText))
+        return disabled;
+    return QColor(128, 128, 128);
+}
+
+void TSuperSubLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    if (autoFillBackground())
+        p.fillRect(r, palette().color(backgroundRole()));
+
+    const QFont saved = font();
+    const int h0 = -QFontInfo(saved).pixelSize();
+    p.setPen(isEnabled() ? palette().color(QPalette::Active, foregroundRole()) : grayTextColor(palette()));
+    p.setBrush(Qt::NoBrush);
+
+    const QString caption = text();
+    const int plainWidth = QFontMetrics(saved, this).horizontalAdvance(plainText(caption));
+    const int right = r.x() + r.width();
+    int x = r.x();
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight)
+        x = right - plainWidth;
+    else if (horizontal & Qt::AlignHCenter)
+        x = (right - plainWidth) / 2;
+    const int y = r.y();
+
+    for (const Glyph& g : glyphs(caption)) {
+        const ScriptMetrics m = scriptMetrics(g.script, h0);
+        const QFont f = g.script == Script::Normal ? saved : withHeight(saved, m.height);
+        p.setFont(f);
+        const QFontMetrics fm(f, this);
+        const QString s(g.character);
+        const int w = fm.horizontalAdvance(s);
+        p.setClipRect(QRect(x, r.y(), w, r.height()));
+        p.drawText(x, y + m.offset + fm.ascent(), s);
+        x += w;
+    }
+}
+
+} // namespace numlab

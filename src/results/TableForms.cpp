@@ -1,0 +1,230 @@
+#include "TableForms.h"
+
+#include "../controls/Pictures.h"
+#include "../controls/ScreenFont.h"
+#include "../platform/Bitmaps.h"
+#include "../shell/Shared.h"
+
+#include <QLabel>
+
+namespace numlab {
+
+TTabulka1Form* Tabulka1Form = nullptr;
+TTabulka2Form* Tabulka2Form = nullptr;
+
+namespace {
+
+const int FirstRowTop = 165;
+const int RowSpacing = 30;
+const int RowLabelHeight = 20;
+
+// The subtitle words of ranges 1 to 6 for each family of exercises; an empty
+// word is a range the exercise does not offer.
+struct SubtitleRow {
+    std::initializer_list<int> exercises;
+    const char* words[6];
+};
+
+const SubtitleRow SubtitleRows[] = {
+    {{1, 2}, {"do20", "do100", "pres", "del", "zel", "zku"}},
+    {{4, 5}, {"", "do100", "pres", "del", "zel", "zku"}},
+    {{7}, {"", "do100", "pres", "del", "zel", ""}},
+    {{3, 9}, {"", "do100", "pres", "dla", "zla", "zky"}},
+    {{6, 8, 10, 11, 13}, {"", "do100", "pres", "dla", "zla", ""}},
+    {{12}, {"", "do100", "pres", "dla", "zla", "zla"}},
+    {{14, 15}, {"", "", "pres", "dla", "zla", "zky"}},
+};
+
+void setPictureOrClear(TObrazek* picture, const QString& name)
+{
+    if (name.isEmpty())
+        picture->setPicture(QPixmap());
+    else
+        picture->loadPicture(name);
+}
+
+} // namespace
+
+QString exerciseTitlePicture(int exercise)
+{
+    if (exercise < 1 || exercise > 15)
+        return QString();
+    return QStringLiteral("\\Bitmap\\Mat\\t_%1.bmp").arg(exercise, 2, 10, QLatin1Char('0'));
+}
+
+QString rangeSubtitlePicture(int exercise, int range)
+{
+    if (range < 1 || range > 6)
+        return QString();
+    for (const SubtitleRow& row : SubtitleRows) {
+        for (int e : row.exercises) {
+            if (e != exercise)
+                continue;
+            const char* word = row.words[range - 1];
+            if (!*word)
+                return QString();
+            return QStringLiteral("\\Bitmap\\Mat\\tt_%1.bmp").arg(QLatin1String(word));
+        }
+    }
+    return QString();
+}
+
+TTabulkaForm::TTabulkaForm(const QString& objectName, const QString& backgroundPicture,
+                           const QList<Column>& columns, QWidget* parent)
+    : Screen(objectName, parent), m_columns(columns)
+{
+    setBackground(loadBitmap(DataDir + backgroundPicture));
+
+    IZpet = new TTarvoImage2Btn(this, QStringLiteral("IZpet"));
+    IZpet->place(546, 5, 91, 75);
+    IZpet->loadPlainAndHighlight(QStringLiteral("\\Bitmap\\Mat\\mzpet.bmp"));
+    connect(IZpet, &PictureControl::clicked, this, &TTabulkaForm::IZpetClick);
+    connect(IZpet, &PictureControl::mouseEnter, this, [this] { feedback::enterClickable(IZpet); });
+    connect(IZpet, &PictureControl::mouseLeave, this, [] { feedback::leave(); });
+
+    T = new TObrazek(this, QStringLiteral("T"));
+    T->place(6, 6, 225, 44);
+    TT = new TObrazek(this, QStringLiteral("TT"));
+    TT->place(6, 50, 230, 30);
+
+    const QFont font = screenFont(16);
+    for (int r = 1; r <= ShownRows; ++r) {
+        QList<QLabel*> row;
+        for (const Column& column : m_columns) {
+            auto* label = new QLabel(this);
+            label->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(column.name)).arg(r));
+            label->setGeometry(column.left, FirstRowTop + RowSpacing * (r - 1), column.width, RowLabelHeight);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setFont(font);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(palette);
+            label->setAutoFillBackground(false);
+            row.append(label);
+        }
+        row.first()->setText(QStringLiteral("%1.").arg(r));
+        m_rows.append(row);
+    }
+}
+
+QLabel* TTabulkaForm::rowLabel(int row, int column) const
+{
+    if (row < 1 || row > m_rows.size() || column < 0 || column >= m_columns.size())
+        return nullptr;
+    return m_rows.at(row - 1).at(column);
+}
+
+void TTabulkaForm::loadTable(int exercise, int range)
+{
+    m_exercise = exercise;
+    m_range = range;
+    TableFileName = ResultsDir + QLatin1Char('\\') + resultsTableFileName(exercise, range);
+    NactiSoubor();
+}
+
+void TTabulkaForm::showTable()
+{
+    if (isVisible())
+        FormShow();
+    showScreen();
+}
+
+void TTabulkaForm::showEvent(QShowEvent* event)
+{
+    FormShow();
+    Screen::showEvent(event);
+}
+
+void TTabulkaForm::FormShow()
+{
+    setPictureOrClear(T, exerciseTitlePicture(titleExercise()));
+    setPictureOrClear(TT, rangeSubtitlePicture(titleExercise(), m_range));
+
+    const int shown = std::min(recordCount(), static_cast<int>(ShownRows));
+    for (int r = 0; r < ShownRows; ++r) {
+        const QStringList fields = r < shown ? recordFields(r) : QStringList();
+        for (int c = 1; c < m_columns.size(); ++c)
+            m_rows[r][c]->setText(c - 1 < fields.size() ? fields.at(c - 1) : QString());
+    }
+}
+
+void TTabulkaForm::IZpetClick()
+{
+    feedback::click();
+    UlozSoubor();
+    hideScreen();
+}
+
+TTabulka1Form::TTabulka1Form(QWidget* parent)
+    : TTabulkaForm(QStringLiteral("Tabulka1Form"), QStringLiteral("\\Bitmap\\Tab\\table1.bmp"),
+                   {{32, 50, "Poradi"}, {91, 260, "Jmeno"}, {376, 70, "Spravne"}, {464, 70, "Spatne"},
+                    {544, 70, "Znamka"}},
+                   parent)
+{
+    if (!Tabulka1Form)
+        Tabulka1Form = this;
+}
+
+TTabulka1Form::~TTabulka1Form()
+{
+    if (Tabulka1Form == this)
+        Tabulka1Form = nullptr;
+}
+
+void TTabulka1Form::NactiSoubor()
+{
+    m_records = readTableFile<TableRecord>(TableFileName);
+}
+
+void TTabulka1Form::UlozSoubor()
+{
+    writeTableFile(TableFileName, m_records);
+}
+
+void TTabulka1Form::VlozNovyZaznam(QString name, QString right, QString wrong, QString mark)
+{
+    insertRecord(m_records, TableRecord{std::move(name), std::move(right), std::move(wrong), std::move(mark)});
+}
+
+QStringList TTabulka1Form::recordFields(int index) const
+{
+    return m_records.at(index).fields();
+}
+
+TTabulka2Form::TTabulka2Form(QWidget* parent)
+    : TTabulkaForm(QStringLiteral("Tabulka2Form"), QStringLiteral("\\Bitmap\\Tab\\table2.bmp"),
+                   {{32, 50, "Poradi"}, {140, 260, "Jmeno"}, {430, 70, "Plocha"}, {544, 70, "Pokusy"}},
+                   parent)
+{
+    if (!Tabulka2Form)
+        Tabulka2Form = this;
+}
+
+TTabulka2Form::~TTabulka2Form()
+{
+    if (Tabulka2Form == this)
+        Tabulka2Form = nullptr;
+}
+
+void TTabulka2Form::NactiSoubor()
+{
+    m_records = readTableFile<PexesoTableRecord>(TableFileName);
+}
+
+void TTabulka2Form::UlozSoubor()
+{
+    writeTableFile(TableFileName, m_records);
+}
+
+void TTabulka2Form::VlozNovyZaznam(QString name, QString board, QString attempts)
+{
+    insertRecord(m_records, PexesoTableRecord{std::move(name), std::move(board), std::move(attempts)});
+}
+
+QStringList TTabulka2Form::recordFields(int index) const
+{
+    return m_records.at(index).fields();
+}
+
+} // namespace numlab
