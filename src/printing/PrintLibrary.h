@@ -1,0 +1,64 @@
+#pragma once
+// Printing a worksheet through one of the print libraries Tisk, Tisk2, Tisk3.
+//
+// An exercise screen in print mode generates its worksheet records (layouts
+// in PrintRecords.h) and makes one call:
+//
+//     const PrintResult r = printWorksheet(print::TiskLibrary, "TR1", problems,
+//                                          ProblemCount, pupilName, RangeTitle);
+//
+// and then closes itself, whatever the result. The call loads DataDir +
+// "\Data\Tisk.dll" as the shared library of that base name in the platform's
+// form (Data/Tisk.so, found ignoring letter case), looks up the entry point by
+// its exact name, calls it and releases the library before it returns. The
+// count goes over as its low byte, the name and caption as length-prefixed
+// cp1250 strings cut to 255 characters.
+//
+// Messages are shown here, through the message service; the caller shows none:
+// - a printer failure (or a broken library) shows "Upozornění při tisku" with
+//   the information icon;
+// - a worksheet the library cannot print yet shows a short notice;
+// - a missing library and a cancelled print dialog show nothing.
+// Nothing is thrown.
+#include "PrintRecords.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace numlab {
+
+enum class PrintResult {
+    Printed,      // sent to a printer or written to a PDF file
+    Cancelled,    // the print dialog was cancelled; nothing printed, no message
+    NoLibrary,    // the library file is missing or cannot be loaded; nothing printed, no message
+    NotAvailable, // the library cannot print this worksheet yet; the notice was shown
+    Failed,       // printer failure, or the library lacks the entry point; the warning was shown
+};
+
+inline const QString PrintWarningCaption = QStringLiteral("Upozornění při tisku");
+inline const QString PrintWarningText = QStringLiteral(
+    "Není nainstalována žádná tiskárna nebo se vyskytla neočekávaná chyba při práci s tiskárnou.");
+inline const QString NotAvailableText =
+    QStringLiteral("Pracovní list tohoto cvičení zatím nelze vytisknout.");
+
+// Entry points with the four parameters: problems, count, name, caption.
+// `library` is the name under the data directory ("\Data\Tisk.dll",
+// print::TiskLibrary); `problems` points to the worksheet array of 50 records.
+PrintResult printWorksheet(const QString& library, const char* entryPoint, const void* problems,
+                           int problemCount, const QString& pupilName, const QString& rangeCaption);
+
+// "TR3", "TR3ZL": also the 50 operator-pattern codes.
+PrintResult printWorksheet(const QString& library, const char* entryPoint, const void* problems,
+                           int problemCount, const QString& pupilName, const QString& rangeCaption,
+                           const std::int32_t* operatorPatterns);
+
+// "TR9": also the number range code and the 50 arrow offsets.
+PrintResult printNumberLineWorksheet(const QString& library, const char* entryPoint, const void* problems,
+                                     int problemCount, int numberRange, const QString& pupilName,
+                                     const QString& rangeCaption, const std::int32_t* arrowOffsets);
+
+// The file the binding loads for a library name: DataDir + "\Data\Tisk.dll"
+// becomes <DataDir>/Data/Tisk.so, each component matched ignoring case.
+QString printLibraryPath(const QString& library);
+
+} // namespace numlab

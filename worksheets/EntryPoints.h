@@ -1,0 +1,24 @@
+#pragma once
+// What the exported entry points of Tisk, Tisk2 and Tisk3 do. Each export is a
+// one-line call into here, so all three libraries behave alike: nothing is
+// thrown across the library boundary, every outcome is a print::PrintStatus.
+#include "printing/PrintRecords.h"
+
+#include <cstdint>
+
+#if defined(_WIN32)
+#define NUMLAB_WORKSHEET_EXPORT extern "C" __declspec(dllexport)
+#else
+#define NUMLAB_WORKSHEET_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+namespace numlab::worksheets {
+
+// Exercise 01: "TR1" (ranges 1 to 5) and "TR1ZL" (fractions).
+std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                           const print::ShortString* rangeCaption, bool fractions) noexcept;
+
+// An entry point whose worksheet this library does not print yet.
+std::int32_t notAvailable() noexcept;
+
+} // namespace numlab::worksheets

@@ -1,0 +1,346 @@
+#include "WorksheetRenderer.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace numlab::worksheets {
+
+namespace {
+
+// Page geometry, in tenths of a millimetre.
+constexpr double MarginLeft = 130;
+constexpr double MarginRight = 130;
+constexpr double MarginTop = 120;
+constexpr double MarginBottom = 110;
+constexpr double HeaderHeight = 330;  // title, name and date, instruction, rule
+constexpr double FooterHeight = 70;
+constexpr double ColumnGap = 70;
+
+// Problem rows.
+constexpr double NumberLabelWidth = 85;
+constexpr double NumberLabelGap = 25;
+constexpr double TextPadding = 22;       // on either side of a number or operator
+constexpr double AnswerBoxWidth = 200;   // a box for a whole or decimal number
+constexpr double AnswerBoxHeight = 82;
+constexpr double FractionBoxWidth = 130; // each of the two boxes of a fraction answer
+constexpr double FractionBoxHeight = 64;
+constexpr double FractionGap = 11;       // between the bar and a numerator or denominator
+constexpr double BoxInset = 10;          // a box stands this far inside its slot
+constexpr double RowSpacing = 12;        // least space between two rows
+constexpr double MaxPitchFactor = 2.0;   // rows never spread further than this
+
+const QColor Ink(20, 20, 20);
+const QColor Blue(33, 89, 140);
+const QColor Grey(110, 110, 110);
+const QColor BoxLine(140, 140, 140);
+const QColor KeyInk(20, 70, 170);
+const QColor KeyFill(240, 245, 255);
+
+QFont makeFont(int pixelSize, bool bold = false, bool italic = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    // Layout is measured once and painted at any scale: unhinted metrics
+    // scale linearly.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double textWidth(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+} // namespace
+
+WorksheetRenderer::WorksheetRenderer(Worksheet sheet)
+    : m_sheet(std::move(sheet))
+    , m_titleFont(makeFont(66, true))
+    , m_headerFont(makeFont(40))
+    , m_headerBoldFont(makeFont(44, true))
+    , m_instructionFont(makeFont(38, false, true))
+    , m_numberFont(makeFont(50))
+    , m_labelFont(makeFont(34))
+    , m_answerFont(makeFont(50, true))
+    , m_footerFont(makeFont(30))
+{
+    layOut();
+}
+
+double WorksheetRenderer::termWidth(const Term& term) const
+{
+    switch (term.kind) {
+    case Term::Kind::Text:
+        return textWidth(m_numberFont, term.text) + 2 * TextPadding;
+    case Term::Kind::Fraction:
+        return std::max(textWidth(m_numberFont, term.numerator), textWidth(m_numberFont, term.denominator)) +
+               2 * TextPadding;
+    case Term::Kind::Answer:
+        return std::max(AnswerBoxWidth, textWidth(m_answerFont, term.text) + 2 * TextPadding) + 2 * BoxInset;
+    case Term::Kind::FractionAnswer:
+        return std::max({FractionBoxWidth, textWidth(m_answerFont, term.numerator) + 2 * TextPadding,
+                         textWidth(m_answerFont, term.denominator) + 2 * TextPadding}) +
+               2 * BoxInset;
+    }
+    return 0;
+}
+
+double WorksheetRenderer::termHeight(const Term& term) const
+{
+    const double line = QFontMetricsF(m_numberFont).height();
+    switch (term.kind) {
+    case Term::Kind::Text:
+        return line;
+    case Term::Kind::Fraction:
+        return 2 * line + 2 * FractionGap;
+    case Term::Kind::Answer:
+        return AnswerBoxHeight;
+    case Term::Kind::FractionAnswer:
+        return 2 * FractionBoxHeight + 2 * FractionGap;
+    }
+    return line;
+}
+
+void WorksheetRenderer::layOut()
+{
+    // Every row puts its n-th term at the same place, so the operators and the
+    // boxes of a column line up.
+    m_slotWidths.clear();
+    m_rowHeight = QFontMetricsF(m_numberFont).height();
+    for (const Problem& p : m_sheet.problems) {
+        for (qsizetype i = 0; i < p.terms.size(); ++i) {
+            if (m_slotWidths.size() <= i)
+                m_slotWidths.append(0);
+            m_slotWidths[i] = std::max(m_slotWidths[i], termWidth(p.terms[i]));
+            m_rowHeight = std::max(m_rowHeight, termHeight(p.terms[i]));
+        }
+    }
+    double rowWidth = NumberLabelWidth + NumberLabelGap;
+    for (double w : m_slotWidths)
+        rowWidth += w;
+
+    const double width = PageWidth - MarginLeft - MarginRight;
+    const double height = PageHeight - MarginTop - MarginBottom - HeaderHeight - FooterHeight;
+    m_columns = std::clamp(static_cast<int>(std::floor((width + ColumnGap) / (rowWidth + ColumnGap))), 1, 3);
+    m_columnWidth = (width - (m_columns - 1) * ColumnGap) / m_columns;
+
+    const double minPitch = m_rowHeight + RowSpacing;
+    const int maxRows = std::max(1, static_cast<int>(std::floor(height / minPitch)));
+    const int perPage = maxRows * m_columns;
+    const int count = static_cast<int>(m_sheet.problems.size());
+    m_problemPages = std::max(1, (count + perPage - 1) / perPage);
+
+    const int firstPageCount = std::min(count, perPage);
+    const int firstRows = std::max(1, (firstPageCount + m_columns - 1) / m_columns);
+    m_pitch = std::clamp(height / firstRows, minPitch, m_rowHeight * MaxPitchFactor);
+    m_rowsPerColumn = maxRows;
+
+    const double areaTop = MarginTop + HeaderHeight;
+    m_pages.clear();
+    for (int page = 0; page < m_problemPages; ++page) {
+        const int first = page * perPage;
+        const int onPage = std::min(perPage, count - first);
+        const int rows = std::max(1, (onPage + m_columns - 1) / m_columns);
+        QList<Placement> placements;
+        for (int i = 0; i < onPage; ++i) {
+            const int column = i / rows;
+            const int row = i % rows;
+            const double columnLeft = MarginLeft + column * (m_columnWidth + ColumnGap);
+            const double left = columnLeft + std::max(0.0, (m_columnWidth - rowWidth) / 2);
+            placements.append({first + i, QPointF(left, areaTop + (row + 0.5) * m_pitch)});
+        }
+        m_pages.append(placements);
+    }
+}
+
+bool WorksheetRenderer::paintPages(QPainter& painter, QPagedPaintDevice& device, int first, int last) const
+{
+    first = std::max(first, 0);
+    last = std::min(last, pageCount() - 1);
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !device.newPage())
+            return false;
+        paintPage(painter, i);
+    }
+    return true;
+}
+
+void WorksheetRenderer::paintPage(QPainter& painter, int index) const
+{
+    if (index < 0 || index >= pageCount())
+        return;
+    const bool key = index >= m_problemPages;
+    const int page = key ? index - m_problemPages : index;
+
+    painter.save();
+    const QPaintDevice* device = painter.device();
+    const double w = device->width();
+    const double h = device->height();
+    const double scale = std::min(w / PageWidth, h / PageHeight);
+    painter.translate((w - PageWidth * scale) / 2, (h - PageHeight * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    paintHeader(painter, key, page);
+    for (const Placement& place : m_pages.value(page))
+        paintProblem(painter, place, key);
+    paintFooter(painter, key, page);
+    painter.restore();
+}
+
+void WorksheetRenderer::paintHeader(QPainter& painter, bool key, int /*page*/) const
+{
+    const double left = MarginLeft;
+    const double right = PageWidth - MarginRight;
+
+    // Range caption in a rounded badge at the right end of the title line.
+    const double badgeHeight = 78;
+    const double badgeWidth = textWidth(m_headerBoldFont, m_sheet.rangeCaption) + 70;
+    const QRectF badge(right - badgeWidth, MarginTop, badgeWidth, badgeHeight);
+    painter.setPen(QPen(Blue, 5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(badge, 30, 30);
+    painter.setFont(m_headerBoldFont);
+    painter.drawText(badge, Qt::AlignCenter, m_sheet.rangeCaption);
+
+    const QString title = key ? QStringLiteral("Řešení: %1").arg(m_sheet.title) : m_sheet.title;
+    const QRectF titleRect(left, MarginTop - 10, badge.left() - left - 40, badgeHeight + 20);
+    painter.setFont(m_titleFont);
+    painter.setPen(Blue);
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(m_titleFont).elidedText(title, Qt::ElideRight, titleRect.width()));
+
+    // Name, and on the pupil's pages a date line.
+    const double lineY = MarginTop + 175; // the writing line
+    const double nameRight = key ? right : left + 1150;
+    painter.setPen(Ink);
+    painter.setFont(m_headerFont);
+    const QString nameLabel = QStringLiteral("Jméno:");
+    const double nameLabelWidth = textWidth(m_headerFont, nameLabel);
+    painter.drawText(QPointF(left, lineY - 12), nameLabel);
+    const double nameLeft = left + nameLabelWidth + 25;
+    painter.setPen(QPen(BoxLine, 3));
+    painter.drawLine(QPointF(nameLeft, lineY), QPointF(nameRight, lineY));
+    if (!m_sheet.pupilName.isEmpty()) {
+        painter.setPen(Ink);
+        painter.setFont(m_headerBoldFont);
+        painter.drawText(QPointF(nameLeft + 15, lineY - 12),
+                         QFontMetricsF(m_headerBoldFont)
+                             .elidedText(m_sheet.pupilName, Qt::ElideRight, nameRight - nameLeft - 30));
+    }
+    if (!key) {
+        painter.setPen(Ink);
+        painter.setFont(m_headerFont);
+        const QString dateLabel = QStringLiteral("Datum:");
+        const double dateLeft = nameRight + 90;
+        painter.drawText(QPointF(dateLeft, lineY - 12), dateLabel);
+        painter.setPen(QPen(BoxLine, 3));
+        painter.drawLine(QPointF(dateLeft + textWidth(m_headerFont, dateLabel) + 25, lineY), QPointF(right, lineY));
+    }
+
+    // One sentence for the pupil, or for the teacher on the key.
+    painter.setPen(Grey);
+    painter.setFont(m_instructionFont);
+    const QString instruction = key ? QStringLiteral("Správné výsledky pro kontrolu.") : m_sheet.instruction;
+    painter.drawText(QPointF(left, MarginTop + 265), instruction);
+
+    painter.setPen(QPen(Blue, 4));
+    painter.drawLine(QPointF(left, MarginTop + 300), QPointF(right, MarginTop + 300));
+}
+
+void WorksheetRenderer::paintFooter(QPainter& painter, bool key, int page) const
+{
+    const double baseline = PageHeight - MarginBottom;
+    painter.setPen(Grey);
+    painter.setFont(m_footerFont);
+    QString what = QStringLiteral("%1 · %2").arg(m_sheet.title, m_sheet.rangeCaption);
+    if (key)
+        what += QStringLiteral(" · řešení");
+    painter.drawText(QPointF(MarginLeft, baseline), what);
+    const QString pageText =
+        QStringLiteral("strana %1 z %2").arg(page + 1 + (key ? m_problemPages : 0)).arg(pageCount());
+    painter.drawText(QPointF(PageWidth - MarginRight - textWidth(m_footerFont, pageText), baseline), pageText);
+}
+
+void WorksheetRenderer::paintProblem(QPainter& painter, const Placement& place, bool key) const
+{
+    const Problem& problem = m_sheet.problems.at(place.problem);
+    const double centre = place.origin.y();
+    double x = place.origin.x();
+
+    painter.setPen(Grey);
+    painter.setFont(m_labelFont);
+    painter.drawText(QRectF(x, centre - m_rowHeight / 2, NumberLabelWidth, m_rowHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1.").arg(place.problem + 1));
+    x += NumberLabelWidth + NumberLabelGap;
+
+    for (qsizetype i = 0; i < problem.terms.size(); ++i) {
+        const double w = m_slotWidths.value(i);
+        paintTerm(painter, problem.terms[i], QRectF(x, centre - m_rowHeight / 2, w, m_rowHeight), key);
+        x += w;
+    }
+}
+
+void WorksheetRenderer::paintBox(QPainter& painter, const QRectF& box, const QString& answer, bool key) const
+{
+    painter.setPen(QPen(BoxLine, 3));
+    painter.setBrush(key ? QBrush(KeyFill) : QBrush(Qt::white));
+    painter.drawRoundedRect(box, 14, 14);
+    painter.setBrush(Qt::NoBrush);
+    if (key) {
+        painter.setPen(KeyInk);
+        painter.setFont(m_answerFont);
+        painter.drawText(box, Qt::AlignCenter, answer);
+    }
+}
+
+void WorksheetRenderer::paintTerm(QPainter& painter, const Term& term, const QRectF& slot, bool key) const
+{
+    const double centre = slot.center().y();
+    const double line = QFontMetricsF(m_numberFont).height();
+    switch (term.kind) {
+    case Term::Kind::Text:
+        painter.setPen(Ink);
+        painter.setFont(m_numberFont);
+        painter.drawText(slot, Qt::AlignCenter, term.text);
+        break;
+    case Term::Kind::Fraction: {
+        painter.setPen(Ink);
+        painter.setFont(m_numberFont);
+        painter.drawText(QRectF(slot.left(), centre - FractionGap - line, slot.width(), line), Qt::AlignCenter,
+                         term.numerator);
+        painter.drawText(QRectF(slot.left(), centre + FractionGap, slot.width(), line), Qt::AlignCenter,
+                         term.denominator);
+        const double barWidth = slot.width() - 2 * TextPadding + 16;
+        painter.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(slot.center().x() - barWidth / 2, centre),
+                         QPointF(slot.center().x() + barWidth / 2, centre));
+        break;
+    }
+    case Term::Kind::Answer: {
+        const QRectF box(slot.left() + BoxInset, centre - AnswerBoxHeight / 2, slot.width() - 2 * BoxInset,
+                         AnswerBoxHeight);
+        paintBox(painter, box, term.text, key);
+        break;
+    }
+    case Term::Kind::FractionAnswer: {
+        const double boxWidth = slot.width() - 2 * BoxInset;
+        const double left = slot.left() + BoxInset;
+        paintBox(painter, QRectF(left, centre - FractionGap - FractionBoxHeight, boxWidth, FractionBoxHeight),
+                 term.numerator, key);
+        paintBox(painter, QRectF(left, centre + FractionGap, boxWidth, FractionBoxHeight), term.denominator, key);
+        painter.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(left, centre), QPointF(left + boxWidth, centre));
+        break;
+    }
+    }
+}
+
+} // namespace numlab::worksheets

@@ -1,0 +1,74 @@
+#pragma once
+// Lays a worksheet out on A4 portrait and paints it with QPainter on any paint
+// device: a printer, a PDF writer or an image. The problem pages come first,
+// then the same pages again with the answers filled in (the answer key), so a
+// teacher can lay them side by side.
+//
+// Coordinates are tenths of a millimetre on the A4 page (2100 x 2970); a page
+// is scaled to fill the device, keeping its proportions.
+#include "Worksheet.h"
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace numlab::worksheets {
+
+class WorksheetRenderer {
+public:
+    explicit WorksheetRenderer(Worksheet sheet);
+
+    // Problem pages followed by as many answer-key pages.
+    int pageCount() const { return 2 * m_problemPages; }
+    int problemPageCount() const { return m_problemPages; }
+
+    // Paints page `index` (0-based) onto the painter's device.
+    void paintPage(QPainter& painter, int index) const;
+
+    // Paints pages first to last (0-based, clamped to the pages there are),
+    // starting a new device page between them. False when the device refuses
+    // a new page.
+    bool paintPages(QPainter& painter, QPagedPaintDevice& device, int first, int last) const;
+
+    static constexpr double PageWidth = 2100;
+    static constexpr double PageHeight = 2970;
+
+private:
+    struct Placement {
+        int problem;
+        QPointF origin; // left end of the row, on its centre line
+    };
+
+    void layOut();
+    double termWidth(const Term& term) const;
+    double termHeight(const Term& term) const;
+    void paintHeader(QPainter& painter, bool key, int page) const;
+    void paintFooter(QPainter& painter, bool key, int page) const;
+    void paintProblem(QPainter& painter, const Placement& place, bool key) const;
+    void paintTerm(QPainter& painter, const Term& term, const QRectF& slot, bool key) const;
+    void paintBox(QPainter& painter, const QRectF& box, const QString& answer, bool key) const;
+
+    Worksheet m_sheet;
+    QFont m_titleFont;
+    QFont m_headerFont;
+    QFont m_headerBoldFont;
+    QFont m_instructionFont;
+    QFont m_numberFont;
+    QFont m_labelFont;
+    QFont m_answerFont;
+    QFont m_footerFont;
+
+    QList<double> m_slotWidths; // width of each term position, the same in every row
+    double m_rowHeight = 0;     // natural height of the tallest row
+    double m_pitch = 0;         // distance between rows
+    int m_columns = 1;
+    int m_rowsPerColumn = 1;
+    int m_problemPages = 1;
+    double m_columnWidth = 0;
+    QList<QList<Placement>> m_pages; // placements of each problem page
+};
+
+} // namespace numlab::worksheets
