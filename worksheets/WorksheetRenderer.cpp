@@ -18,20 +18,20 @@ constexpr double MarginTop = 120;
 constexpr double MarginBottom = 110;
 constexpr double HeaderHeight = 330;  // title, name and date, instruction, rule
 constexpr double FooterHeight = 70;
-constexpr double ColumnGap = 70;
+constexpr double ColumnGap = 60;
 
 // Problem rows.
-constexpr double NumberLabelWidth = 85;
-constexpr double NumberLabelGap = 25;
-constexpr double TextPadding = 22;       // on either side of a number or operator
-constexpr double AnswerBoxWidth = 200;   // a box for a whole or decimal number
-constexpr double AnswerBoxHeight = 82;
-constexpr double FractionBoxWidth = 130; // each of the two boxes of a fraction answer
+constexpr double NumberLabelWidth = 70;
+constexpr double NumberLabelGap = 15;
+constexpr double TextPadding = 16;       // on either side of a number or operator
+constexpr double AnswerBoxWidth = 180;   // a box for a whole or decimal number
+constexpr double AnswerBoxHeight = 78;
+constexpr double FractionBoxWidth = 120; // each of the two boxes of a fraction answer
 constexpr double FractionBoxHeight = 64;
 constexpr double FractionGap = 11;       // between the bar and a numerator or denominator
-constexpr double BoxInset = 10;          // a box stands this far inside its slot
+constexpr double BoxInset = 8;           // a box stands this far inside its slot
 constexpr double RowSpacing = 12;        // least space between two rows
-constexpr double MaxPitchFactor = 2.0;   // rows never spread further than this
+constexpr double MaxPitchFactor = 2.5;   // rows never spread further than this
 
 const QColor Ink(20, 20, 20);
 const QColor Blue(33, 89, 140);
@@ -127,26 +127,32 @@ void WorksheetRenderer::layOut()
 
     const double width = PageWidth - MarginLeft - MarginRight;
     const double height = PageHeight - MarginTop - MarginBottom - HeaderHeight - FooterHeight;
-    m_columns = std::clamp(static_cast<int>(std::floor((width + ColumnGap) / (rowWidth + ColumnGap))), 1, 3);
-    m_columnWidth = (width - (m_columns - 1) * ColumnGap) / m_columns;
-
+    const int widest = std::clamp(static_cast<int>(std::floor((width + ColumnGap) / (rowWidth + ColumnGap))), 1, 3);
     const double minPitch = m_rowHeight + RowSpacing;
     const int maxRows = std::max(1, static_cast<int>(std::floor(height / minPitch)));
-    const int perPage = maxRows * m_columns;
     const int count = static_cast<int>(m_sheet.problems.size());
-    m_problemPages = std::max(1, (count + perPage - 1) / perPage);
+    auto pagesWith = [&](int columns) { return std::max(1, (count + maxRows * columns - 1) / (maxRows * columns)); };
 
-    const int firstPageCount = std::min(count, perPage);
-    const int firstRows = std::max(1, (firstPageCount + m_columns - 1) / m_columns);
-    m_pitch = std::clamp(height / firstRows, minPitch, m_rowHeight * MaxPitchFactor);
-    m_rowsPerColumn = maxRows;
+    // As few pages as the width allows, then as few columns as keep that
+    // number of pages, but two where they fit: a short worksheet still reads
+    // as two neat columns rather than one long one.
+    m_problemPages = pagesWith(widest);
+    m_columns = std::min(2, widest);
+    while (pagesWith(m_columns) > m_problemPages)
+        ++m_columns;
+    m_columnWidth = (width - (m_columns - 1) * ColumnGap) / m_columns;
+
+    // The problems are shared out evenly among the pages.
+    const int perPage = (count + m_problemPages - 1) / m_problemPages;
+    const int rows = std::max(1, (perPage + m_columns - 1) / m_columns);
+    m_rowsPerColumn = rows;
+    m_pitch = std::clamp(height / rows, minPitch, m_rowHeight * MaxPitchFactor);
 
     const double areaTop = MarginTop + HeaderHeight;
     m_pages.clear();
     for (int page = 0; page < m_problemPages; ++page) {
         const int first = page * perPage;
         const int onPage = std::min(perPage, count - first);
-        const int rows = std::max(1, (onPage + m_columns - 1) / m_columns);
         QList<Placement> placements;
         for (int i = 0; i < onPage; ++i) {
             const int column = i / rows;
