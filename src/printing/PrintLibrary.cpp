@@ -60,6 +60,8 @@ PrintResult reportStatus(std::int32_t status)
 template <typename Entry, typename Call>
 PrintResult callEntryPoint(const QString& library, const char* entryPoint, print::EntryKind kind, Call call)
 {
+    if (!entryPoint)
+        return PrintResult::NotOffered;
     LoadedLibrary loaded(printLibraryPath(library));
     if (!loaded.isLoaded())
         return PrintResult::NoLibrary;
@@ -67,10 +69,9 @@ PrintResult callEntryPoint(const QString& library, const char* entryPoint, print
     // A name outside the table, or one called with the wrong parameters,
     // would read the wrong stack: it is a fault, reported like a broken library.
     const print::EntryPointInfo* info = print::findEntryPoint(entryPoint);
-    auto entry = reinterpret_cast<Entry>(entryPoint ? loaded.resolve(entryPoint) : nullptr);
+    auto entry = reinterpret_cast<Entry>(loaded.resolve(entryPoint));
     if (!info || info->kind != kind || !entry) {
-        qWarning("numlab: print entry point %s not usable in %s", entryPoint ? entryPoint : "(null)",
-                 qPrintable(library));
+        qWarning("numlab: print entry point %s not usable in %s", entryPoint, qPrintable(library));
         return reportStatus(print::PrintStatusFailed);
     }
     return reportStatus(call(entry));

@@ -14,6 +14,10 @@
 // count goes over as its low byte, the name and caption as length-prefixed
 // cp1250 strings cut to 255 characters.
 //
+// The entry point for an exercise and range comes from
+// print::printEntryPointFor(exercise, range); where it is nullptr the range
+// prints nothing and the call returns NotOffered without loading anything.
+//
 // Messages are shown here, through the message service; the caller shows none:
 // - a printer failure (or a broken library) shows "Upozornění při tisku" with
 //   the information icon;
@@ -31,6 +35,7 @@ enum class PrintResult {
     Printed,      // sent to a printer or written to a PDF file
     Cancelled,    // the print dialog was cancelled; nothing printed, no message
     NoLibrary,    // the library file is missing or cannot be loaded; nothing printed, no message
+    NotOffered,   // no entry point (nullptr): the range prints nothing; no call, no message
     NotAvailable, // the library cannot print this worksheet yet; the notice was shown
     Failed,       // printer failure, or the library lacks the entry point; the warning was shown
 };

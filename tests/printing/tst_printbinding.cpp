@@ -56,6 +56,7 @@ private slots:
     void cutsTheNameAt255Characters();
     void passesTheOperatorPatterns();
     void passesTheNumberLineParameters();
+    void rangeWithoutEntryPointPrintsNothing();
     void findsTheLibraryIgnoringCase();
     void releasesTheLibrary();
     void missingLibraryPrintsNothingAndSaysNothing_data();
@@ -210,6 +211,17 @@ void PrintBindingTest::passesTheNumberLineParameters()
     QCOMPARE(r.text("caption"), QStringLiteral("zlomky"));
     QCOMPARE(r.bytes("records"), bytesOf(problems));
     QCOMPARE(r.bytes("extra"), bytesOf(offsets));
+}
+
+void PrintBindingTest::rangeWithoutEntryPointPrintsNothing()
+{
+    // Exercise 06 offers ranges 2 to 5 for printing.
+    static const std::array<print::BracketRecord, 50> problems{};
+    QCOMPARE(printWorksheet(QString::fromLatin1(print::printLibraryFor(6)), print::printEntryPointFor(6, 6),
+                            problems.data(), 10, QStringLiteral("Ema"), QStringLiteral("zlomky")),
+             PrintResult::NotOffered);
+    QVERIFY(!QFile::exists(m_recording));
+    QVERIFY(m_fakes->messages.shown.empty());
 }
 
 void PrintBindingTest::findsTheLibraryIgnoringCase()

@@ -10,7 +10,11 @@
 #include <QFile>
 #include <QLibrary>
 #include <QProcess>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 using namespace numlab;
@@ -53,8 +57,13 @@ private slots:
     void additionWorksheetAsPdf_data();
     void additionWorksheetAsPdf();
     void printerFailureIsReported();
+    void cancellingThePrintDialogPrintsNothing();
+    void withoutPrinterTheDialogWritesPdf();
 
 private:
+    // Runs `answer` on the print dialog once the library shows it.
+    void whenDialogShows(const std::function<void(QPrintDialog*)>& answer);
+    QString m_oldHome;
     std::unique_ptr<Fakes> m_fakes;
     std::unique_ptr<Installation> m_installation;
 };
@@ -73,11 +82,15 @@ void WorksheetsTest::init()
     m_installation->writeStandardIni();
     m_installation->load();
     QVERIFY(installPrintLibraries(m_installation->dataDir()));
+    // A PDF printed from the dialog goes to the home folder; keep it in here.
+    m_oldHome = qEnvironmentVariable("HOME");
+    qputenv("HOME", QFile::encodeName(m_installation->root()));
 }
 
 void WorksheetsTest::cleanup()
 {
     qunsetenv("NUMLAB_WORKSHEET_PDF");
+    qputenv("HOME", QFile::encodeName(m_oldHome));
     m_installation.reset();
     m_fakes.reset();
 }
@@ -229,6 +242,52 @@ void WorksheetsTest::printerFailureIsReported()
     QCOMPARE(m_fakes->messages.shown.front().caption, QStringLiteral("Upozornění při tisku"));
     QCOMPARE(m_fakes->messages.shown.front().text, PrintWarningText);
     QCOMPARE(m_fakes->messages.shown.front().icon, MessageIcon::Information);
+}
+
+void WorksheetsTest::whenDialogShows(const std::function<void(QPrintDialog*)>& answer)
+{
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [=] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(20);
+}
+
+void WorksheetsTest::cancellingThePrintDialogPrintsNothing()
+{
+    bool shown = false;
+    whenDialogShows([&](QPrintDialog* dialog) {
+        shown = true;
+        dialog->reject();
+    });
+    const Exercise01Worksheet problems = makeExercise01Worksheet(2, 20, 8);
+    QCOMPARE(printWorksheet(QString::fromLatin1(print::TiskLibrary), "TR1", problems.data(), 20, QStringLiteral("Ema"),
+                            QStringLiteral("do 100")),
+             PrintResult::Cancelled);
+    QVERIFY(shown);
+    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(QDir(m_installation->root()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+void WorksheetsTest::withoutPrinterTheDialogWritesPdf()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed here; the dialog would print on it");
+    QString suggested;
+    whenDialogShows([&](QPrintDialog* dialog) {
+        suggested = dialog->printer()->outputFileName();
+        dialog->accept();
+    });
+    const Exercise01Worksheet problems = makeExercise01Worksheet(3, 10, 8);
+    QCOMPARE(printWorksheet(QString::fromLatin1(print::TiskLibrary), "TR1", problems.data(), 10,
+                            QStringLiteral("Ema Nová"), QStringLiteral("přes 100")),
+             PrintResult::Printed);
+    QCOMPARE(suggested, m_installation->root() + QStringLiteral("/Sčítání dvou čísel - přes 100 - Ema Nová.pdf"));
+    QVERIFY(QFileInfo(suggested).size() > 1000);
 }
 
 QTEST_MAIN(WorksheetsTest)
