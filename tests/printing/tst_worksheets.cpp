@@ -2,6 +2,7 @@
 // entry points they export, and exercise 01's worksheets written to PDF and
 // read back with pdftotext.
 #include "Exercise01Records.h"
+#include "exercises/ex01/Exercise01.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "printing/PrintLibrary.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
+#include <cstring>
 
 using namespace numlab;
 using namespace numlab::test;
@@ -144,21 +146,30 @@ void WorksheetsTest::additionWorksheetAsPdf_data()
 {
     QTest::addColumn<int>("range");
     QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("fromExercise"); // records from exercise 01's own generator and data files
     for (int range = 1; range <= 6; ++range) {
-        QTest::addRow("%s, 50", qPrintable(Exercise01Captions.at(range - 1))) << range << 50;
+        QTest::addRow("%s, 50", qPrintable(Exercise01Captions.at(range - 1))) << range << 50 << false;
+        QTest::addRow("%s, 50, exercise", qPrintable(Exercise01Captions.at(range - 1))) << range << 50 << true;
     }
-    QTest::addRow("do 20, 10") << 1 << 10;
-    QTest::addRow("zlomky, 10") << 6 << 10;
+    QTest::addRow("do 20, 10") << 1 << 10 << false;
+    QTest::addRow("zlomky, 10") << 6 << 10 << false;
 }
 
 void WorksheetsTest::additionWorksheetAsPdf()
 {
     QFETCH(int, range);
     QFETCH(int, count);
+    QFETCH(bool, fromExercise);
     const QString pdf = m_installation->root() + QStringLiteral("/worksheet.pdf");
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
 
-    const Exercise01Worksheet problems = makeExercise01Worksheet(range, count, 100u + range);
+    static_assert(sizeof(ex01::Worksheet) == sizeof(Exercise01Worksheet));
+    Exercise01Worksheet problems = makeExercise01Worksheet(range, count, 100u + range);
+    if (fromExercise) {
+        m_installation->writeFullPack();
+        const ex01::Worksheet records = ex01::worksheetRecords(ex01::generateForPrint(range, count));
+        std::memcpy(problems.data(), records.data(), sizeof records);
+    }
     const QString name = QStringLiteral("Žofie Šťastná-Čermáková");
     const QString caption = Exercise01Captions.at(range - 1);
     QCOMPARE(printWorksheet(QString::fromLatin1(print::printLibraryFor(1)), print::printEntryPointFor(1, range),
@@ -167,7 +178,8 @@ void WorksheetsTest::additionWorksheetAsPdf()
     QVERIFY(m_fakes->messages.shown.empty());
 
     if (const QByteArray keep = qgetenv("NUMLAB_KEEP_WORKSHEETS"); !keep.isEmpty()) {
-        const QString copy = QString::fromLocal8Bit(keep) + QStringLiteral("/%1-%2.pdf").arg(range).arg(count);
+        const QString copy = QString::fromLocal8Bit(keep) +
+                             QStringLiteral("/%1-%2%3.pdf").arg(range).arg(count).arg(fromExercise ? "-ex" : "");
         QFile::remove(copy);
         QFile::copy(pdf, copy);
     }
