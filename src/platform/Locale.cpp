@@ -2,7 +2,10 @@
 
 #include "Errors.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <cmath>
 
 namespace numlab {
@@ -12,6 +15,15 @@ void installCzechLocale()
     QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
     czech.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(czech);
+    // Qt's own dialogs (printing, folders) speak Czech too.
+    if (QCoreApplication::instance()) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(czech, QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
 }
 
 QString floatToText(double value)

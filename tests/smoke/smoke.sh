@@ -14,9 +14,13 @@ unset QT_QPA_PLATFORM
 BUILD_DIR="$build" "$root/scripts/install.sh" >/dev/null
 grep -q "CD=$XDG_DATA_HOME/numlab/data" "$XDG_CONFIG_HOME/Zorbeta.ini"
 
-display_num=$(( 90 + RANDOM % 100 ))
-Xvfb ":$display_num" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells its number.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+display_num="$(head -n1 "$tmp/display")"
 trap 'kill $pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
 export DISPLAY=":$display_num"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
