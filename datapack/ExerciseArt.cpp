@@ -75,6 +75,14 @@ qreal drawExpression(QPainter& p, const QPointF& leftMiddle, const QString& toke
             drawTick(p, box.adjusted(0, 2, 0, -2), Right, pixelSize * 0.22);
         } else if (t == QLatin1String("ko")) {
             drawCross(p, box, Wrong, pixelSize * 0.22);
+        } else if (isBox(t) && t.contains(QLatin1Char('/'))) {
+            // A fraction typed into two boxes over a bar.
+            const QStringList parts = t.mid(1, t.size() - 2).split(QLatin1Char('/'));
+            const qreal bh = pixelSize * 1.2;
+            drawAnswer(p, QRectF(x, y - bh - 2, w, bh), shown(parts.at(0)), pixelSize);
+            drawAnswer(p, QRectF(x, y + 3, w, bh), shown(parts.at(1)), pixelSize);
+            p.setPen(QPen(Ink, std::max(1.5, pixelSize / 10.0)));
+            p.drawLine(QPointF(x, y + 0.5), QPointF(x + w, y + 0.5));
         } else if (isBox(t)) {
             drawAnswer(p, box, shown(t.mid(1, t.size() - 2)), pixelSize);
         } else if (isSign(t)) {

@@ -59,7 +59,7 @@ QImage intro(const ManifestEntry& e)
                              QStringLiteral("7"), QStringLiteral("\u2212"), QStringLiteral("3"),
                              QStringLiteral("\u00B7"), QStringLiteral("9"), QStringLiteral(":")};
     const QPointF places[] = {{60, 70},   {140, 48},  {505, 52},  {585, 82},  {40, 300},
-                              {600, 290}, {95, 390},  {548, 390}, {230, 40},  {420, 38}};
+                              {600, 290}, {46, 412},  {594, 412}, {230, 40},  {420, 38}};
     for (int i = 0; i < 10; ++i)
         drawBalloon(p, places[i], i < 8 ? 26 : 20, colours[i % 6], signs[i]);
 
@@ -69,7 +69,7 @@ QImage intro(const ManifestEntry& e)
     // A sheet with a worked sum.
     const QRectF sheet(170, 210, 300, 150);
     drawPaper(p, sheet);
-    drawRules(p, sheet, sheet.top() + 52, 46, 3);
+    drawRules(p, sheet, sheet.top() + 80, 50, 2);
     const QString sum = QStringLiteral("3 + 4 = [7] ok");
     const qreal w = art::expressionWidth(sum, 34);
     art::drawExpression(p, QPointF(sheet.center().x() - w / 2, sheet.top() + 56), sum, 34);

@@ -162,12 +162,12 @@ QRectF drawButtonBody(QPainter& p, const QRectF& rect, Look look, const Tint& ti
     const qreal radius = std::min(rect.height(), rect.width()) * 0.28;
     QColor t = tint.top, b = tint.bottom;
     if (look == Look::Highlighted) {
-        t = mixed(tint.top, White, 0.45);
-        b = mixed(tint.bottom, White, 0.3);
+        t = mixed(tint.top, White, 0.4);
+        b = mixed(tint.top, tint.bottom, 0.4);
         // A warm glow around the button.
         p.setPen(Qt::NoPen);
         for (int i = 3; i >= 1; --i) {
-            p.setBrush(QColor(255, 250, 190, 70 * (4 - i)));
+            p.setBrush(QColor(255, 240, 120, 60 + 60 * (3 - i)));
             p.drawRoundedRect(rect.adjusted(3 - i, 3 - i, i - 3, i - 3), radius + i, radius + i);
         }
     } else if (look == Look::Disabled) {
@@ -185,7 +185,7 @@ QRectF drawButtonBody(QPainter& p, const QRectF& rect, Look look, const Tint& ti
     g.setColorAt(0, t);
     g.setColorAt(1, b);
     p.setBrush(g);
-    p.setPen(QPen(look == Look::Disabled ? Disabled.darker(150) : Outline, 2.2));
+    p.setPen(QPen(look == Look::Disabled ? Disabled.darker(150) : Outline, look == Look::Highlighted ? 2.8 : 2.2));
     p.drawRoundedRect(body, radius, radius);
     // A soft shine on the upper half.
     QPainterPath shine;
@@ -202,7 +202,7 @@ QRectF drawButtonBody(QPainter& p, const QRectF& rect, Look look, const Tint& ti
 void drawButton(QPainter& p, const QRectF& rect, const QString& label, Look look, const Tint& tint)
 {
     const QRectF inner = drawButtonBody(p, rect, look, tint);
-    drawFittedText(p, inner, label, static_cast<int>(std::max<qreal>(10, inner.height() * 0.62)), buttonInk(look),
+    drawFittedText(p, inner, label, static_cast<int>(std::max<qreal>(10, inner.height() * 0.8)), buttonInk(look),
                    true, Qt::AlignCenter | Qt::TextSingleLine);
 }
 
@@ -407,7 +407,7 @@ void drawLogo(QPainter& p, const QRectF& rect, const QString& badge)
     // Tagline beside the word.
     const qreal right = badge.isEmpty() ? rect.right() : rect.right() - h * 0.8;
     const QRectF tag(x + 14, rect.top() + 4, right - x - 18, h - 8);
-    drawOutlinedText(p, tag, QStringLiteral("Počítáme s radostí"), static_cast<int>(h * 0.42), White, Outline,
+    drawOutlinedText(p, tag, QStringLiteral("Počítáme s\u00A0radostí"), static_cast<int>(h * 0.42), White, Outline,
                      Qt::AlignLeft | Qt::AlignVCenter);
     if (!badge.isEmpty())
         drawBadge(p, QPointF(rect.right() - h * 0.36, rect.center().y()), h * 0.3, badge);
