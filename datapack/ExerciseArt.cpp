@@ -276,12 +276,12 @@ void drawCardBack(QPainter& p, const QRectF& rect)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Outline, 2));
-    p.setBrush(QColor(230, 90, 60));
+    p.setBrush(QColor(36, 30, 70));
     p.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 7, 7);
-    // A dense pattern of small stars and stripes that hides any text.
+    // A dense dark pattern that hides any text, with a star in the middle.
     p.setClipRect(rect.adjusted(4, 4, -4, -4));
-    p.setPen(QPen(QColor(255, 200, 90), 3));
-    for (qreal d = -rect.height(); d < rect.width(); d += 8)
+    p.setPen(QPen(QColor(12, 10, 28), 3));
+    for (qreal d = -rect.height(); d < rect.width(); d += 6)
         p.drawLine(QPointF(rect.left() + d, rect.bottom()), QPointF(rect.left() + d + rect.height(), rect.top()));
     p.setClipping(false);
     p.setPen(QPen(Outline, 1.5));

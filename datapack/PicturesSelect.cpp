@@ -55,13 +55,24 @@ const QImage& selectGround()
     return image;
 }
 
+// A category button drawn on the ground under it. Buttons are drawn at the
+// origin and pasted, so a button's own picture and the screen's copy of it
+// are the same pixels.
+QImage categoryButton(int category, Look look)
+{
+    QImage im = crop(selectGround(), categoryRect(category));
+    QPainter p(&im);
+    drawCategoryButton(p, QRectF(0, 0, im.width(), im.height()), category, look);
+    return im;
+}
+
 const QImage& selectBackground()
 {
     static const QImage image = [] {
         QImage im = selectGround();
         QPainter p(&im);
         for (int c = 1; c <= 6; ++c)
-            drawCategoryButton(p, categoryRect(c), c, Look::Normal);
+            p.drawImage(categoryRect(c).topLeft(), categoryButton(c, Look::Normal));
         return im;
     }();
     return image;
@@ -101,21 +112,21 @@ int slotOf(int exercise)
     return exercise - firstExercise(exerciseCategory(exercise)) + 1;
 }
 
+QImage exerciseButton(int exercise, Look look)
+{
+    const QRect slot = slotRect(slotOf(exercise));
+    QImage im = crop(cachedPanelGround(exerciseCategory(exercise)), slot);
+    QPainter p(&im);
+    drawExerciseButton(p, QRectF(0, 0, slot.width(), slot.height()), exercise, look);
+    return im;
+}
+
 QImage panel(int category)
 {
     QImage im = cachedPanelGround(category);
     QPainter p(&im);
     for (int ex = firstExercise(category); ex <= lastExercise(category); ++ex)
-        drawExerciseButton(p, slotRect(slotOf(ex)), ex, Look::Normal);
-    return im;
-}
-
-QImage exerciseButton(int exercise, Look look, const ManifestEntry& e)
-{
-    const QRect slot = slotRect(slotOf(exercise));
-    QImage im = crop(cachedPanelGround(exerciseCategory(exercise)), QRect(slot.topLeft(), QSize(e.width, e.height)));
-    QPainter p(&im);
-    drawExerciseButton(p, QRectF(0, 0, e.width, e.height), exercise, look);
+        p.drawImage(slotRect(slotOf(ex)).topLeft(), exerciseButton(ex, Look::Normal));
     return im;
 }
 
@@ -142,22 +153,18 @@ void addSelectPictures(PictureTable& table)
     for (int c = 1; c <= 6; ++c) {
         const QString n = twoDigits(c);
         table.add(dir + QStringLiteral("left_%1.bmp").arg(n),
-                  [c](const ManifestEntry&) { return crop(selectBackground(), categoryRect(c)); });
-        table.add(dir + QStringLiteral("left_%1h.bmp").arg(n), [c](const ManifestEntry& e) {
-            QImage im = crop(selectGround(), categoryRect(c));
-            QPainter p(&im);
-            drawCategoryButton(p, QRectF(0, 0, e.width, e.height), c, Look::Highlighted);
-            return im;
-        });
+                  [c](const ManifestEntry&) { return categoryButton(c, Look::Normal); });
+        table.add(dir + QStringLiteral("left_%1h.bmp").arg(n),
+                  [c](const ManifestEntry&) { return categoryButton(c, Look::Highlighted); });
         const QString panelName = c <= 3 ? QStringLiteral("right_%1.bmp").arg(n) : QStringLiteral("righ_%1").arg(n) + QStringLiteral("2.bmp");
         table.add(dir + panelName, [c](const ManifestEntry&) { return panel(c); });
     }
     for (int ex = 1; ex <= 15; ++ex) {
         const QString n = twoDigits(ex);
         table.add(dir + QStringLiteral("butt_%1.bmp").arg(n),
-                  [ex](const ManifestEntry& e) { return exerciseButton(ex, Look::Normal, e); });
+                  [ex](const ManifestEntry&) { return exerciseButton(ex, Look::Normal); });
         table.add(dir + QStringLiteral("butt_%1h.bmp").arg(n),
-                  [ex](const ManifestEntry& e) { return exerciseButton(ex, Look::Highlighted, e); });
+                  [ex](const ManifestEntry&) { return exerciseButton(ex, Look::Highlighted); });
         table.add(dir + QStringLiteral("smpl_%1.bmp").arg(n), [ex](const ManifestEntry&) { return sample(ex); });
     }
     table.add(dir + QStringLiteral("konec.bmp"), [](const ManifestEntry& e) {

@@ -34,7 +34,10 @@ QColor mixed(const QColor& a, const QColor& b, qreal t)
 QFont font(int pixelSize, bool bold)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(std::max(6, pixelSize));
+    // Glyphs above 64 pixels are drawn as outlines, which can come out
+    // differently on the first use of a font; below, they come from the
+    // glyph cache and every run draws the same pixels.
+    f.setPixelSize(std::clamp(pixelSize, 6, 60));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -86,56 +89,36 @@ void drawFittedText(QPainter& p, const QRectF& rect, const QString& text, int ma
     p.restore();
 }
 
+namespace {
+
+// Text with an outline: the text drawn in the outline colour at offsets
+// around a circle, then in its own colour on top. (Glyph outlines taken as
+// paths can differ between the first and later uses of a font, which would
+// make the pack differ from run to run; drawn glyphs do not.)
+void drawTextWithOutline(QPainter& p, const QRectF& rect, int flags, const QString& text, const QFont& f,
+                         const QColor& fill, const QColor& outline, qreal width)
+{
+    p.save();
+    p.setFont(f);
+    p.setPen(outline);
+    const int steps = 16;
+    for (int i = 0; i < steps; ++i) {
+        const qreal a = 2 * M_PI * i / steps;
+        p.drawText(rect.translated(width * std::cos(a), width * std::sin(a)), flags, text);
+    }
+    p.setPen(fill);
+    p.drawText(rect, flags, text);
+    p.restore();
+}
+
+} // namespace
+
 void drawOutlinedText(QPainter& p, const QRectF& rect, const QString& text, int maxPixelSize, const QColor& fill,
                       const QColor& outline, int flags)
 {
-    p.save();
-    const int size = fittedSize(rect.adjusted(2, 2, -2, -2), text, maxPixelSize, true, flags);
-    const QFont f = font(size, true);
-    // Lay the text out line by line as drawText would, then outline the glyphs.
-    QFontMetricsF fm(f);
     const QRectF inner = rect.adjusted(2, 2, -2, -2);
-    QStringList lines;
-    {
-        const QStringList words = text.split(QLatin1Char(' '));
-        QString line;
-        for (const QString& w : words) {
-            const QString tryLine = line.isEmpty() ? w : line + QLatin1Char(' ') + w;
-            if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > inner.width()) {
-                lines << line;
-                line = w;
-            } else {
-                line = tryLine;
-            }
-        }
-        lines << line;
-    }
-    const qreal lineHeight = fm.lineSpacing();
-    qreal y = inner.top();
-    const qreal total = lineHeight * lines.size();
-    if (flags & Qt::AlignVCenter)
-        y = inner.center().y() - total / 2;
-    else if (flags & Qt::AlignBottom)
-        y = inner.bottom() - total;
-    QPainterPath path;
-    for (const QString& line : lines) {
-        const qreal w = fm.horizontalAdvance(line);
-        qreal x = inner.left();
-        if (flags & Qt::AlignHCenter)
-            x = inner.center().x() - w / 2;
-        else if (flags & Qt::AlignRight)
-            x = inner.right() - w;
-        path.addText(QPointF(x, y + fm.ascent()), f, line);
-        y += lineHeight;
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(outline, std::max(2.0, size / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(path);
-    p.restore();
+    const int size = fittedSize(inner, text, maxPixelSize, true, flags);
+    drawTextWithOutline(p, inner, wrapped(flags), text, font(size, true), fill, outline, std::max(1.5, size / 12.0));
 }
 
 qreal drawParagraph(QPainter& p, const QRectF& rect, const QString& text, int pixelSize, const QColor& colour,
@@ -394,15 +377,10 @@ void drawLogo(QPainter& p, const QRectF& rect, const QString& badge)
     for (int i = 0; i < word.size(); ++i) {
         const QString letter = word.mid(i, 1);
         const qreal lift = (i % 2 == 0) ? 0 : -h * 0.06;
-        QPainterPath path;
-        path.addText(QPointF(x, rect.top() + h * 0.8 + lift), f, letter);
-        p.setPen(QPen(Outline, h * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colours[i % 6]);
-        p.drawPath(path);
-        x += fm.horizontalAdvance(letter) + 1;
+        const qreal advance = fm.horizontalAdvance(letter);
+        drawTextWithOutline(p, QRectF(x - 4, rect.top() + lift - h * 0.1, advance + 8, h * 1.1),
+                            Qt::AlignCenter | Qt::TextSingleLine, letter, f, colours[i % 6], Outline, h * 0.045);
+        x += advance + 1;
     }
     // Tagline beside the word.
     const qreal right = badge.isEmpty() ? rect.right() : rect.right() - h * 0.8;
