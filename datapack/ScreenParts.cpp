@@ -155,7 +155,7 @@ void drawExerciseTitle(QPainter& p, const QRectF& rect, int exercise, const QCol
     const qreal r = std::min<qreal>(12, rect.height() * 0.28);
     const qreal room = helpBadge ? 2 * r + 6 : 0;
     drawOutlinedText(p, QRectF(rect.left(), rect.top(), rect.width() - room, rect.height()), exerciseTitle(exercise),
-                     24, colour, Outline, Qt::AlignLeft | Qt::AlignVCenter);
+                     20, colour, Outline, Qt::AlignLeft | Qt::AlignVCenter);
     if (helpBadge)
         drawBadge(p, QPointF(rect.right() - r - 2, rect.center().y()), r, QStringLiteral("?"));
 }

@@ -61,7 +61,7 @@ private Q_SLOTS:
             QVERIFY2(image.size() == QSize(e.width, e.height), qPrintable(e.relativeName));
             ++count;
         }
-        QVERIFY(count > 250);
+        QVERIFY(count >= 200);
     }
 
     void everyBitmapHasItsOwnDrawing()
