@@ -1,11 +1,24 @@
 #include "Pictures.h"
 
+#include "PictureTable.h"
 #include "Style.h"
 
 #include <QFileInfo>
 #include <QPainter>
+#include <stdexcept>
 
 namespace numlab::datapack {
+
+void PictureTable::add(const QString& relativeName, PictureDrawer drawer)
+{
+    m_drawers[relativeName.toLower()] = std::move(drawer);
+}
+
+const PictureDrawer* PictureTable::find(const QString& relativeName) const
+{
+    const auto it = m_drawers.find(relativeName.toLower());
+    return it == m_drawers.end() ? nullptr : &it->second;
+}
 
 namespace {
 
@@ -13,7 +26,8 @@ namespace {
 // the file's name, highlighted for the "h" twins.
 QImage generic(const ManifestEntry& e)
 {
-    const QString stem = QFileInfo(QString(e.relativeName).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
+    const QString stem =
+        QFileInfo(QString(e.relativeName).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
     const bool twin = stem.endsWith(QLatin1Char('h')) && stem.size() > 1;
     const int w = e.width > 0 ? e.width : 64;
     const int h = e.height > 0 ? e.height : 64;
@@ -26,11 +40,44 @@ QImage generic(const ManifestEntry& e)
     return style::buttonImage(w, h, stem, twin ? style::Look::Highlighted : style::Look::Normal);
 }
 
+const PictureTable& pictureTable()
+{
+    static const PictureTable table = [] {
+        PictureTable t;
+        addIntroPictures(t);
+        addSelectPictures(t);
+        addSetupPictures(t);
+        addMatPictures(t);
+        addExercisePictures(t);
+        addHelpPictures(t);
+        addTablePictures(t);
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
+
+bool hasOwnDrawing(const ManifestEntry& entry)
+{
+    return pictureTable().find(entry.relativeName) != nullptr;
+}
 
 QImage drawPicture(const ManifestEntry& entry)
 {
-    return generic(entry);
+    const PictureDrawer* drawer = pictureTable().find(entry.relativeName);
+    if (!drawer)
+        return generic(entry);
+    QImage image = (*drawer)(entry);
+    if (image.width() != entry.width || image.height() != entry.height)
+        throw std::logic_error(QStringLiteral("%1 drawn at %2 x %3 instead of %4 x %5")
+                                   .arg(entry.relativeName)
+                                   .arg(image.width())
+                                   .arg(image.height())
+                                   .arg(entry.width)
+                                   .arg(entry.height)
+                                   .toStdString());
+    return image;
 }
 
 } // namespace numlab::datapack

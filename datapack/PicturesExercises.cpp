@@ -1,0 +1,235 @@
+// The pictures of the individual exercises: comparison signs, number
+// lines and their arrow, train, magic-square tiles, table corners and the
+// memory game's board and cards.
+#include "ExerciseArt.h"
+#include "PictureTable.h"
+#include "Style.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace numlab::datapack {
+
+using namespace style;
+
+namespace {
+
+const QString Dir = QStringLiteral("\\Bitmap\\Mat\\");
+// The memory game's board: flat, so the removed-card picture matches it
+// wherever a card lies.
+const QColor Board(40, 112, 172);
+
+QImage sign(const QString& text, const QColor& top, const QColor& bottom)
+{
+    QImage im = canvas(24, 32, Paper);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 32);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setBrush(g);
+    p.setPen(QPen(Outline, 1.5));
+    p.drawRoundedRect(QRectF(1, 1, 22, 30), 5, 5);
+    drawFittedText(p, QRectF(1, 1, 22, 30), text, 22, Ink, true, Qt::AlignCenter | Qt::TextSingleLine);
+    return im;
+}
+
+// A number line whose marks lie where the exercise puts its arrow: the
+// arrow (7 pixels wide, 4 pixels right of the line's left edge) moves by
+// round(step x n) + shift, so mark n is at 7.5 + step x n + shift.
+struct Line {
+    int first;    // first place
+    int last;     // last place
+    double step;  // pixels per place
+    int shift;    // pixels
+    int labelled; // the place labelled beside 0
+    QString label;
+};
+
+QImage numberLine(const Line& l)
+{
+    QImage im = canvas(194, 25, Paper);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto xOf = [&l](int n) { return 7.5 + std::nearbyint(l.step * n) + l.shift; };
+    const qreal y = 16.5;
+    p.setPen(QPen(Ink, 1.6));
+    p.drawLine(QPointF(2, y), QPointF(186, y));
+    QPolygonF head;
+    head << QPointF(193, y) << QPointF(185, y - 4) << QPointF(185, y + 4);
+    p.setBrush(Ink);
+    p.drawPolygon(head);
+    for (int n = l.first; n <= l.last; ++n) {
+        const bool major = n == 0 || n == l.labelled;
+        p.setPen(QPen(major ? Wrong.darker(130) : Ink, major ? 2 : 1.2));
+        p.drawLine(QPointF(xOf(n), y - (major ? 5 : 3.5)), QPointF(xOf(n), y + (major ? 5 : 3.5)));
+    }
+    p.setFont(font(10, true));
+    p.setPen(Ink);
+    p.drawText(QRectF(xOf(0) - 15, 0, 30, 11), Qt::AlignCenter, QStringLiteral("0"));
+    p.drawText(QRectF(xOf(l.labelled) - 15, 0, 30, 11), Qt::AlignCenter, l.label);
+    return im;
+}
+
+QImage lineArrow()
+{
+    QImage im = canvas(7, 12, Paper);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF arrow;
+    arrow << QPointF(3.5, 0) << QPointF(7, 5) << QPointF(4.8, 5) << QPointF(4.8, 12) << QPointF(2.2, 12)
+          << QPointF(2.2, 5) << QPointF(0, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Wrong);
+    p.drawPolygon(arrow);
+    return im;
+}
+
+QImage trainPiece(const ManifestEntry& e, bool locomotive, bool facingRight)
+{
+    QImage im = canvas(e.width, e.height);
+    QPainter p(&im);
+    const QRectF r(0, 0, e.width, e.height);
+    if (locomotive) {
+        art::drawLocomotive(p, r.adjusted(2, 2, -2, -2), facingRight);
+    } else {
+        art::drawWagon(p, r, QString());
+        // A light board on the wagon for the numbers the exercise writes.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Outline, 1));
+        p.setBrush(QColor(240, 252, 230));
+        p.drawRoundedRect(QRectF(e.width * 0.14, e.height * 0.15, e.width * 0.72, e.height * 0.5), 4, 4);
+    }
+    return im;
+}
+
+QImage tile(const ManifestEntry& e, bool fractions)
+{
+    QImage im = canvas(e.width, e.height, Paper);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Outline, 2));
+    p.setBrush(fractions ? QColor(255, 226, 200) : QColor(255, 236, 160));
+    p.drawRoundedRect(QRectF(2, 2, e.width - 4, e.height - 4), 7, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 110));
+    p.drawRoundedRect(QRectF(6, 5, e.width - 12, e.height / 2.0 - 6), 5, 5);
+    return im;
+}
+
+QImage corner(const QString& sign)
+{
+    QImage im = canvas(23, 23, QColor(200, 226, 250));
+    QPainter p(&im);
+    p.setPen(QPen(Outline, 1));
+    p.drawRect(QRectF(0.5, 0.5, 22, 22));
+    drawFittedText(p, QRectF(0, 0, 23, 23), sign, 18, Ink, true, Qt::AlignCenter | Qt::TextSingleLine);
+    return im;
+}
+
+QImage board(const ManifestEntry& e)
+{
+    QImage im = canvas(e.width, e.height, Board);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Sun, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(2.5, 2.5, e.width - 5, e.height - 5), 10, 10);
+    p.setPen(QPen(Outline, 1.5));
+    p.drawRoundedRect(QRectF(0.75, 0.75, e.width - 1.5, e.height - 1.5), 11, 11);
+    return im;
+}
+
+QImage cardBack(const ManifestEntry& e)
+{
+    // Dark and busy, so no black text can be read through it.
+    QImage im = canvas(e.width, e.height, Board);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(1, 1, e.width - 2, e.height - 2);
+    p.setPen(QPen(Outline, 2));
+    p.setBrush(QColor(36, 30, 70));
+    p.drawRoundedRect(r, 7, 7);
+    p.setClipRect(r.adjusted(3, 3, -3, -3));
+    p.setPen(QPen(QColor(12, 10, 28), 3));
+    for (int d = -e.height; d < e.width; d += 6)
+        p.drawLine(QPointF(d, e.height), QPointF(d + e.height, 0));
+    p.setClipping(false);
+    p.setPen(QPen(Outline, 1.5));
+    p.setBrush(Sun);
+    const QPointF c = r.center();
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = -M_PI / 2 + i * M_PI / 5;
+        const qreal rr = i % 2 == 0 ? 15 : 6.5;
+        star << QPointF(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+    }
+    p.drawPolygon(star);
+    return im;
+}
+
+QImage removedCard(const ManifestEntry& e)
+{
+    QImage im = canvas(e.width, e.height, Board);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 200, 240), 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(3, 3, e.width - 6, e.height - 6), 7, 7);
+    drawTick(p, QRectF(18, 20, 29, 25), QColor(150, 230, 150), 4);
+    return im;
+}
+
+} // namespace
+
+void addExercisePictures(PictureTable& table)
+{
+    table.add(Dir + QStringLiteral("slotaz.bmp"),
+              [](const ManifestEntry&) { return sign(QStringLiteral("?"), QColor(255, 255, 255), QColor(220, 226, 236)); });
+    table.add(Dir + QStringLiteral("slkoliko.Bmp"),
+              [](const ManifestEntry&) { return sign(QStringLiteral("?"), QColor(200, 236, 255), QColor(120, 190, 240)); });
+    table.add(Dir + QStringLiteral("slrovno.bmp"),
+              [](const ManifestEntry&) { return sign(QStringLiteral("="), QColor(255, 236, 150), QColor(250, 196, 70)); });
+    table.add(Dir + QStringLiteral("slmensi.bmp"),
+              [](const ManifestEntry&) { return sign(QStringLiteral("<"), QColor(255, 236, 150), QColor(250, 196, 70)); });
+    table.add(Dir + QStringLiteral("slvetsi.bmp"),
+              [](const ManifestEntry&) { return sign(QStringLiteral(">"), QColor(255, 236, 150), QColor(250, 196, 70)); });
+
+    // Number lines, by range and kind: places, step and shift of the
+    // exercise's arrow, and the place labelled besides 0.
+    const Line lines[] = {
+        {0, 15, 10.2, 0, 5, QStringLiteral("5")},      {0, 12, 12.5, 0, 2, QStringLiteral("10")},
+        {0, 15, 10.2, 0, 5, QStringLiteral("10")},     {0, 15, 10.2, 0, 5, QStringLiteral("50")},
+        {0, 12, 12.5, 0, 2, QStringLiteral("100")},    {0, 15, 10.2, 0, 5, QStringLiteral("100")},
+        {0, 15, 10.2, 0, 5, QStringLiteral("0,5")},    {0, 12, 12.5, 0, 2, QStringLiteral("1")},
+        {0, 15, 10.2, 0, 5, QStringLiteral("1")},      {-10, 10, 8.1, 88, 5, QStringLiteral("5")},
+        {-9, 9, 8.1, 88, 2, QStringLiteral("1")},      {-10, 10, 8.1, 89, 5, QStringLiteral("1")},
+        {-12, 12, 6.7, 88, 6, QStringLiteral("1")},    {-9, 9, 8.2, 88, 8, QStringLiteral("1")},
+        {-12, 12, 6.8, 89, 12, QStringLiteral("1")},
+    };
+    for (int i = 0; i < 15; ++i) {
+        const Line l = lines[i];
+        table.add(Dir + QStringLiteral("osa_%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0')),
+                  [l](const ManifestEntry&) { return numberLine(l); });
+    }
+    table.add(Dir + QStringLiteral("osa_sip.bmp"), [](const ManifestEntry&) { return lineArrow(); });
+
+    table.add(Dir + QStringLiteral("vlloko.bmp"), [](const ManifestEntry& e) { return trainPiece(e, true, true); });
+    table.add(Dir + QStringLiteral("vrloko.bmp"), [](const ManifestEntry& e) { return trainPiece(e, true, false); });
+    for (const char* name : {"vlmid", "vlend", "vrend", "vrmid"})
+        table.add(Dir + QString::fromLatin1(name) + QStringLiteral(".bmp"),
+                  [](const ManifestEntry& e) { return trainPiece(e, false, true); });
+
+    for (int i = 1; i <= 9; ++i) {
+        table.add(Dir + QStringLiteral("ctvw%1.bmp").arg(i), [](const ManifestEntry& e) { return tile(e, false); });
+        table.add(Dir + QStringLiteral("ctvw%1z.bmp").arg(i), [](const ManifestEntry& e) { return tile(e, true); });
+    }
+    table.add(Dir + QStringLiteral("tab_plus.bmp"), [](const ManifestEntry&) { return corner(QStringLiteral("+")); });
+    table.add(Dir + QStringLiteral("tab_ab.bmp"), [](const ManifestEntry&) { return corner(QStringLiteral("\u00B7")); });
+
+    table.add(Dir + QStringLiteral("Blue.bmp"), board);
+    table.add(Dir + QStringLiteral("pexeso.bmp"), cardBack);
+    table.add(Dir + QStringLiteral("pexesoz.bmp"), removedCard);
+}
+
+} // namespace numlab::datapack
