@@ -3,8 +3,9 @@
 #include "../platform/Stage.h"
 #include "../results/TableForms.h"
 #include "Application.h"
+#include "../menus/SelectForm.h"
+#include "../menus/SetupForm.h"
 #include "HelpForm.h"
-#include "PlaceholderForm.h"
 
 #include <QPointer>
 
@@ -16,11 +17,13 @@ QPointer<Screen> g_main;
 
 void createMainScreens()
 {
-    g_main = new TPlaceholderForm(Stage::instance());
+    // The main menu is the main window: closing it ends the message loop.
+    g_main = new TSelectForm(Stage::instance());
     QObject::connect(g_main, &Screen::closed, [] {
         if (NumlabApplication* app = NumlabApplication::instance())
             app->quit();
     });
+    new TSetupForm(Stage::instance());
     new THelpForm(Stage::instance());
 }
 
@@ -39,6 +42,7 @@ void showMainWindow()
 void destroyLongLivedScreens()
 {
     delete g_main;
+    delete SetupForm;
     delete HelpForm;
     delete Tabulka1Form;
     delete Tabulka2Form;

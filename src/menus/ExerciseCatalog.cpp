@@ -1,0 +1,132 @@
+#include "ExerciseCatalog.h"
+
+#include <array>
+
+namespace numlab {
+
+namespace {
+
+const std::array<const char*, ExerciseCount> Titles = {
+    "Sčítání dvou čísel",
+    "Odčítání dvou čísel",
+    "Sčítání a odčítání tří čísel",
+    "Násobení dvou čísel",
+    "Dělení dvou čísel",
+    "Tři čísla a závorky",
+    "Porovnávání čísel",
+    "Porovnávání čísel (o kolik?)",
+    "Číselná osa",
+    "Vláček",
+    "Pyramida",
+    "Čtverec 3 x 3",
+    "Tabulka",
+    "Porovnávání jednotek",
+    "Pexeso",
+};
+
+const std::array<const char*, RangeCount> Captions = {
+    "do 20", "do 100", "přes 100", "desetinná čísla", "záporná čísla", "zlomky",
+};
+
+const std::array<const char*, RangeCount> Words = {"do20", "do100", "pres", "des", "zap", "zl"};
+
+// Ranges 1 to 6 offered by exercises 1 to 15.
+constexpr bool Y = true;
+constexpr bool N = false;
+constexpr bool Offered[ExerciseCount][RangeCount] = {
+    {Y, Y, Y, Y, Y, Y}, // 01
+    {Y, Y, Y, Y, Y, Y}, // 02
+    {N, Y, Y, Y, Y, Y}, // 03
+    {N, Y, Y, Y, Y, Y}, // 04
+    {N, Y, Y, Y, Y, Y}, // 05
+    {N, Y, Y, Y, Y, N}, // 06
+    {N, Y, Y, Y, Y, N}, // 07
+    {N, Y, Y, Y, Y, N}, // 08
+    {N, Y, Y, Y, Y, Y}, // 09
+    {N, Y, Y, Y, Y, N}, // 10
+    {N, Y, Y, Y, Y, N}, // 11
+    {N, Y, Y, Y, Y, Y}, // 12
+    {N, Y, Y, Y, Y, N}, // 13
+    {N, N, Y, Y, Y, Y}, // 14
+    {N, N, Y, Y, Y, Y}, // 15
+};
+
+// Exercises of categories 1 to 6 in slots 1 to 3.
+constexpr int Slots[CategoryCount][3] = {
+    {1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 0}, {12, 13, 0}, {14, 15, 0},
+};
+
+const std::array<const char*, CategoryCount> Panels = {
+    "right_01.bmp", "right_02.bmp", "right_03.bmp", "righ_042.bmp", "righ_052.bmp", "righ_062.bmp",
+};
+
+bool validExercise(int exercise)
+{
+    return exercise >= 1 && exercise <= ExerciseCount;
+}
+
+bool validRange(int range)
+{
+    return range >= 1 && range <= RangeCount;
+}
+
+bool validCategory(int category)
+{
+    return category >= 1 && category <= CategoryCount;
+}
+
+} // namespace
+
+QString exerciseTitle(int exercise)
+{
+    return validExercise(exercise) ? QString::fromUtf8(Titles[exercise - 1]) : QString();
+}
+
+QString rangeCaption(int range)
+{
+    return validRange(range) ? QString::fromUtf8(Captions[range - 1]) : QString();
+}
+
+QString rangeWord(int range)
+{
+    return validRange(range) ? QString::fromLatin1(Words[range - 1]) : QString();
+}
+
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+bool rangeOffered(int exercise, int range)
+{
+    return validExercise(exercise) && validRange(range) && Offered[exercise - 1][range - 1];
+}
+
+bool printOffered(int exercise)
+{
+    return validExercise(exercise) && exercise != MemoryGameExercise;
+}
+
+int categoryExerciseCount(int category)
+{
+    if (!validCategory(category))
+        return 0;
+    int count = 0;
+    for (int exercise : Slots[category - 1])
+        count += exercise != 0;
+    return count;
+}
+
+int exerciseInSlot(int category, int slot)
+{
+    if (!validCategory(category) || slot < 1 || slot > 3)
+        return 0;
+    return Slots[category - 1][slot - 1];
+}
+
+QString categoryPanelPicture(int category)
+{
+    return validCategory(category) ? QString::fromLatin1(Panels[category - 1]) : QString();
+}
+
+} // namespace numlab
