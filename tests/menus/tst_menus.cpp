@@ -1,0 +1,1174 @@
+// The main menu, the setup screen, the exercise factory, the error handler
+// and the single-instance guard, on the real screens with a full data pack.
+// Scenarios that end the program or need two copies run in child processes
+// of this executable (--scenario ...), each a whole program start with fakes.
+#include "TestSupport.h"
+#include "controls/Screen.h"
+#include "menus/ExerciseCatalog.h"
+#include "menus/ExerciseFactory.h"
+#include "menus/JustOne.h"
+#include "menus/NameEdit.h"
+#include "menus/SelectForm.h"
+#include "menus/SessionSettings.h"
+#include "menus/SetupForm.h"
+#include "platform/Bitmaps.h"
+#include "platform/Cursors.h"
+#include "platform/Errors.h"
+#include "platform/InstanceLock.h"
+#include "platform/Paths.h"
+#include "platform/Stage.h"
+#include "shell/Application.h"
+#include "shell/HelpForm.h"
+#include "shell/IntroForm.h"
+#include "shell/LongLivedScreens.h"
+#include "shell/Shared.h"
+#include "shell/Startup.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+#include <memory>
+
+using namespace numlab;
+using namespace numlab::test;
+
+namespace {
+
+const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
+const QString ConversionErrorStart = QStringLiteral("Možné špatné nastavení reprezentace desetinné čárky");
+const QString NoPrinterText = QStringLiteral("Není nainstalována žádná tiskárna.");
+
+QImage asImage(const QPixmap& p)
+{
+    return p.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture shown is the data-directory picture.
+bool shows(const PictureControl* control, const QString& relative)
+{
+    return !control->picture().isNull() &&
+           asImage(control->picture()) == asImage(loadBitmap(DataDir + relative));
+}
+
+QString select(const QString& name)
+{
+    return QStringLiteral("\\Bitmap\\Select\\") + name;
+}
+
+QString setup(const QString& name)
+{
+    return QStringLiteral("\\Bitmap\\Setup\\") + name;
+}
+
+// Types text key by key, any character (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        int key = 0;
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            key = Qt::Key_Return;
+        else if (c == QLatin1Char('\t'))
+            key = Qt::Key_Tab;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// A point of both screens where no control lies.
+const QPoint Neutral(320, 100);
+
+// Moves the pointer onto the control from a place where nothing is, so the
+// control gets a fresh enter.
+void hover(QWidget* control)
+{
+    QTest::mouseMove(control->parentWidget(), Neutral);
+    QTest::mouseMove(control);
+}
+
+int playedCount(const RecordingSoundPlayer& sound, const QString& name)
+{
+    int n = 0;
+    for (const QString& p : sound.played)
+        n += p.endsWith(name, Qt::CaseInsensitive);
+    return n;
+}
+
+// The long-lived screens of a program run on a stage, made by the same code
+// as program start.
+struct Program {
+    Stage stage;
+    Program()
+    {
+        stage.resize(640, 480);
+        stage.show();
+        createMainScreens();
+        showMainWindow();
+        QTest::mouseMove(SelectForm, Neutral);
+    }
+    ~Program() { destroyLongLivedScreens(); }
+    TSelectForm* menu() const { return SelectForm; }
+    TSetupForm* setupForm() const { return SetupForm; }
+};
+
+// ---- child process scenarios ------------------------------------------------
+
+void say(const QString& line)
+{
+    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void pickExercise(int exercise)
+{
+    for (int category = 1; category <= CategoryCount; ++category) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (exerciseInSlot(category, slot) == exercise) {
+                SelectForm->ILeftClick(category);
+                SelectForm->RightClick(exercise, slot);
+                return;
+            }
+        }
+    }
+}
+
+// Runs the whole program start with fakes. "run": the program runs until it
+// is killed. "throw <kind>": the print of exercise 01 throws the error kind.
+int runScenario(NumlabApplication& app, const QString& scenario, const QString& argument)
+{
+    Fakes fakes;
+    fakes.messages.onShow = [](const RecordingMessageService::Shown& m) {
+        QString text = m.text;
+        text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+        say(QStringLiteral("message|%1|%2").arg(m.caption, text));
+    };
+    loadConfiguration();
+
+    if (scenario == QLatin1String("throw")) {
+        registerExercise(1, [argument]() -> Screen* {
+            if (argument == QLatin1String("conversion"))
+                throw ConversionError(QStringLiteral("'1.5' is not a valid floating point value"));
+            if (argument == QLatin1String("printer"))
+                throw NoPrinterError(QStringLiteral("There is no default printer currently selected"));
+            throw FileError(QStringLiteral("cannot open P01do20.dat"));
+        });
+    }
+
+    // Once the main menu is up: report, then act.
+    auto* poll = new QTimer(&app);
+    bool acted = false;
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        if (acted || !SelectForm || !SelectForm->isVisible() || IntroForm)
+            return;
+        acted = true;
+        say(QStringLiteral("ready"));
+        QObject::connect(SelectForm->XJustOne1, &TXJustOne::activated, [] { say(QStringLiteral("activated")); });
+        if (scenario == QLatin1String("throw")) {
+            pickExercise(1);
+            QTest::mouseClick(SetupForm->IRange[RangeDo100 - 1], Qt::LeftButton);
+            QTest::mouseClick(SetupForm->ICount[0], Qt::LeftButton);
+            QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
+            say(QStringLiteral("printed"));
+            // A program that goes on can still be left through the exit button.
+            if (SelectForm && !NumlabApplication::instance()->terminateRequested()) {
+                SetupForm->IZpetClick();
+                QTest::mouseClick(SelectForm->IKonec, Qt::LeftButton);
+            }
+        }
+    });
+    poll->start(10);
+
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { say(QStringLiteral("quit")); });
+    const int code = startProgram(app);
+    say(QStringLiteral("intro-clicked=%1").arg(IntroClicked ? 1 : 0));
+    say(QStringLiteral("terminate=%1").arg(app.terminateRequested() ? 1 : 0));
+    say(QStringLiteral("end"));
+    return code;
+}
+
+} // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // main menu
+    void nothingBeforeACategory();
+    void categoryShowsItsSlots_data();
+    void categoryShowsItsSlots();
+    void slotShowsSampleAndOpensSetup_data();
+    void slotShowsSampleAndOpensSetup();
+    void thirdSlotOfTwoExerciseCategoryIsDead();
+    void newCategoryClearsSlotsAndSample();
+    void clickWithoutEnterOpensExerciseUnderPointer();
+    void chosenCategoryTakesNoClick();
+    void exitQuestion_data();
+    void exitQuestion();
+    void stageCloseAsksToo();
+    void logoOpensCredits();
+
+    // setup screen
+    void offeredRanges_data();
+    void offeredRanges();
+    void rangeChoiceMovesArrowAndReenables();
+    void countChoice();
+    void memoryGameBoards();
+    void continueAndPrintAvailability();
+    void animationOvertakenByEmptiedName();
+    void animationOvertakenByBack();
+    void refreshDuringAnimationDoesNotRestartIt();
+    void nameBoxRefuses_data();
+    void nameBoxRefuses();
+    void nameBoxRefusesInputMethodText();
+    void backResetsEverything();
+    void setupLogoHelp_data();
+    void setupLogoHelp();
+
+    // exercise factory
+    void unavailableExerciseIsReported();
+    void factoryCreatesWithSessionSettings();
+
+    // single-instance guard, in this process
+    void guardFindsHolderAndAsksItToFront();
+    void bringToFrontRestoresMinimised();
+
+    // whole program runs in child processes
+    void missingPictureAtCreationEndsProgram_data();
+    void missingPictureAtCreationEndsProgram();
+    void errorHandlerCases_data();
+    void errorHandlerCases();
+    void secondCopyEndsAndRaisesFirst();
+    void simultaneousStartsLeaveOneRunning();
+    void renderScreens();
+
+private:
+    void openSetup(Program& program, int exercise);
+    void chooseRangeAndCount(Program& program, int range, int k);
+    QProcess* startChild(const QStringList& args);
+    QStringList finish(QProcess* child, int timeoutMs = 30000);
+
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::unique_ptr<Installation> m_install;
+    std::unique_ptr<Fakes> m_fakes;
+};
+
+void MenusTest::initTestCase()
+{
+    // A lock directory of our own, so no real copy and no other test meets ours.
+    m_runtime = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_runtime->isValid());
+    QFile::setPermissions(m_runtime->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", m_runtime->path().toLocal8Bit());
+    m_install = std::make_unique<Installation>();
+    m_install->writeStandardIni();
+    m_install->writeFullPack();
+}
+
+void MenusTest::init()
+{
+    m_fakes = std::make_unique<Fakes>();
+    m_install->load();
+    session() = SessionSettings();
+    for (int exercise = 1; exercise <= ExerciseCount; ++exercise)
+        registerExercise(exercise, {});
+}
+
+void MenusTest::cleanup()
+{
+    m_fakes.reset();
+}
+
+void MenusTest::openSetup(Program& program, int exercise)
+{
+    pickExercise(exercise);
+    QVERIFY(program.setupForm()->isVisible());
+    QCOMPARE(program.stage.topScreen(), program.setupForm());
+}
+
+void MenusTest::chooseRangeAndCount(Program& program, int range, int k)
+{
+    QTest::mouseClick(program.setupForm()->IRange[range - 1], Qt::LeftButton);
+    QTest::mouseClick(program.setupForm()->ICount[k - 1], Qt::LeftButton);
+}
+
+// ---- main menu ----------------------------------------------------------------
+
+void MenusTest::nothingBeforeACategory()
+{
+    Program program;
+    TSelectForm* menu = program.menu();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->CategoryNumber, 0);
+    for (TObrazek* slot : menu->IRight)
+        QVERIFY(!slot->isVisible());
+    // Pointing at the exercise area: no sound, no sample, no hand.
+    QTest::mouseMove(menu, QPoint(400, 150));
+    QTest::mouseMove(menu, QPoint(400, 250));
+    QCOMPARE(playedCount(m_fakes->sound, QStringLiteral("Enter.wav")), 0);
+    QVERIFY(menu->Sample->picture().isNull());
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
+    // Until then the background alone shows the category buttons.
+    for (TObrazek* left : menu->ILeft)
+        QVERIFY(left->picture().isNull());
+}
+
+void MenusTest::categoryShowsItsSlots_data()
+{
+    QTest::addColumn<int>("category");
+    for (int c = 1; c <= CategoryCount; ++c)
+        QTest::addRow("category %d", c) << c;
+}
+
+void MenusTest::categoryShowsItsSlots()
+{
+    QFETCH(int, category);
+    Program program;
+    TSelectForm* menu = program.menu();
+    // Another category first, so the reset of the others shows.
+    const int before = category == 1 ? 2 : 1;
+    QTest::mouseClick(menu->ILeft[before - 1], Qt::LeftButton);
+    hover(menu->IRight[0]);
+    m_fakes->sound.played.clear();
+
+    QTest::mouseClick(menu->ILeft[category - 1], Qt::LeftButton);
+    QCOMPARE(playedCount(m_fakes->sound, QStringLiteral("Click.wav")), 1);
+    QCOMPARE(menu->CategoryNumber, category);
+    for (int n = 1; n <= CategoryCount; ++n) {
+        QCOMPARE(menu->ILeft[n - 1]->isEnabled(), n != category);
+        const QString picture = QStringLiteral("left_%1%2.bmp").arg(twoDigits(n), n == category ? "h" : "");
+        QVERIFY2(shows(menu->ILeft[n - 1], select(picture)), qPrintable(picture));
+    }
+    QVERIFY(shows(menu->Right, select(categoryPanelPicture(category))));
+    QVERIFY(menu->IRight[0]->isVisible());
+    QVERIFY(menu->IRight[1]->isVisible());
+    const bool three = category <= 3;
+    QCOMPARE(menu->IRight[2]->isVisible(), three);
+    QCOMPARE(menu->IRight[2]->isEnabled(), three);
+    for (TObrazek* slot : menu->IRight)
+        QVERIFY(slot->picture().isNull());
+    QVERIFY(menu->Sample->picture().isNull());
+}
+
+void MenusTest::slotShowsSampleAndOpensSetup_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("top");
+    for (int c = 1; c <= CategoryCount; ++c) {
+        for (int k = 1; k <= categoryExerciseCount(c); ++k) {
+            const int exercise = exerciseInSlot(c, k);
+            QTest::addRow("exercise %02d", exercise) << c << k << exercise << (exercise <= 9 ? 303 : 280);
+        }
+    }
+}
+
+void MenusTest::slotShowsSampleAndOpensSetup()
+{
+    QFETCH(int, category);
+    QFETCH(int, slot);
+    QFETCH(int, exercise);
+    QFETCH(int, top);
+    Program program;
+    TSelectForm* menu = program.menu();
+    // Start from the other sample height, so the move shows.
+    QTest::mouseClick(menu->ILeft[(top == 303 ? 4 : 1) - 1], Qt::LeftButton);
+    hover(menu->IRight[0]);
+    QVERIFY(menu->Sample->y() != top);
+
+    QTest::mouseClick(menu->ILeft[category - 1], Qt::LeftButton);
+    m_fakes->sound.played.clear();
+    hover(menu->IRight[slot - 1]);
+    QCOMPARE(playedCount(m_fakes->sound, QStringLiteral("Enter.wav")), 1);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
+    QCOMPARE(menu->Sample->y(), top);
+    QCOMPARE(menu->Sample->x(), 333);
+    QVERIFY(shows(menu->Sample, select(QStringLiteral("smpl_%1.bmp").arg(twoDigits(exercise)))));
+    for (int k = 1; k <= categoryExerciseCount(category); ++k) {
+        const QString picture =
+            QStringLiteral("butt_%1%2.bmp").arg(twoDigits(exerciseInSlot(category, k)), k == slot ? "h" : "");
+        QVERIFY2(shows(menu->IRight[k - 1], select(picture)), qPrintable(picture));
+    }
+    // Leaving keeps the highlight and the sample, and restores the arrow.
+    QTest::mouseMove(menu, Neutral);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
+    QVERIFY(!menu->Sample->picture().isNull());
+
+    QTest::mouseClick(menu->IRight[slot - 1], Qt::LeftButton);
+    QCOMPARE(session().ExerciseNumber, exercise);
+    QCOMPARE(session().TitleBitmapPath, DataDir + QStringLiteral("\\Bitmap\\Setup\\t_%1.bmp").arg(twoDigits(exercise)));
+    QVERIFY(shows(menu->IRight[slot - 1], select(QStringLiteral("butt_%1h.bmp").arg(twoDigits(exercise)))));
+    for (int k = 1; k <= categoryExerciseCount(category); ++k) {
+        if (k != slot)
+            QVERIFY(menu->IRight[k - 1]->picture().isNull());
+    }
+    QCOMPARE(program.stage.topScreen(), program.setupForm());
+    QVERIFY(menu->isVisible());
+}
+
+void MenusTest::thirdSlotOfTwoExerciseCategoryIsDead()
+{
+    Program program;
+    TSelectForm* menu = program.menu();
+    QTest::mouseClick(menu->ILeft[3], Qt::LeftButton);
+    QTest::mouseMove(menu, Neutral);
+    m_fakes->sound.played.clear();
+    QTest::mouseMove(menu, QPoint(343 + 100, 224 + 20));
+    QVERIFY2(m_fakes->sound.played.isEmpty(), qPrintable(m_fakes->sound.played.join(QLatin1Char(' '))));
+    QVERIFY(menu->Sample->picture().isNull());
+    // Even a stray call for slot 3 chooses nothing.
+    menu->IRightMouseEnter(3);
+    QVERIFY(menu->Sample->picture().isNull());
+    Q_EMIT menu->IRight[2]->clicked();
+    QCOMPARE(session().ExerciseNumber, 0);
+}
+
+void MenusTest::newCategoryClearsSlotsAndSample()
+{
+    Program program;
+    TSelectForm* menu = program.menu();
+    QTest::mouseClick(menu->ILeft[0], Qt::LeftButton);
+    hover(menu->IRight[0]);
+    QVERIFY(!menu->Sample->picture().isNull());
+    QTest::mouseClick(menu->ILeft[1], Qt::LeftButton);
+    QVERIFY(menu->Sample->picture().isNull());
+    for (TObrazek* slot : menu->IRight)
+        QVERIFY(slot->picture().isNull());
+    QTest::mouseMove(menu, Neutral);
+    hover(menu->IRight[0]);
+    QVERIFY(shows(menu->Sample, select(QStringLiteral("smpl_04.bmp"))));
+    QTest::mouseClick(menu->IRight[0], Qt::LeftButton);
+    QCOMPARE(session().ExerciseNumber, 4);
+}
+
+void MenusTest::clickWithoutEnterOpensExerciseUnderPointer()
+{
+    Program program;
+    TSelectForm* menu = program.menu();
+    // Category 1, pointer on its first slot; then category 3 is chosen and a
+    // click reaches the second slot without an enter before it.
+    QTest::mouseClick(menu->ILeft[0], Qt::LeftButton);
+    hover(menu->IRight[0]);
+    menu->ILeftClick(3);
+    Q_EMIT menu->IRight[1]->clicked();
+    QCOMPARE(session().ExerciseNumber, 8);
+    QCOMPARE(program.stage.topScreen(), program.setupForm());
+}
+
+void MenusTest::chosenCategoryTakesNoClick()
+{
+    Program program;
+    TSelectForm* menu = program.menu();
+    QTest::mouseClick(menu->ILeft[4], Qt::LeftButton);
+    m_fakes->sound.played.clear();
+    QTest::mouseClick(menu->ILeft[4], Qt::LeftButton);
+    QVERIFY(m_fakes->sound.played.isEmpty());
+    QCOMPARE(menu->CategoryNumber, 5);
+}
+
+void MenusTest::exitQuestion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void MenusTest::exitQuestion()
+{
+    QFETCH(bool, yes);
+    Program program;
+    TSelectForm* menu = program.menu();
+    QTest::mouseClick(menu->ILeft[1], Qt::LeftButton);
+    QSignalSpy closed(menu, &Screen::closed);
+    m_fakes->messages.answers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
+    hover(menu->IKonec);
+    QCOMPARE(m_fakes->clock.sleeps.back(), 10);
+    QTest::mouseClick(menu->IKonec, Qt::LeftButton);
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    const auto& question = m_fakes->messages.shown.front();
+    QCOMPARE(question.caption, QStringLiteral("Ukončení aplikace"));
+    QCOMPARE(question.text, QStringLiteral("Opravdu chcete ukončit tento program?"));
+    QCOMPARE(question.icon, MessageIcon::Question);
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(closed.count(), yes ? 1 : 0);
+    QCOMPARE(menu->isVisible(), !yes);
+    // No keeps the menu as it was.
+    if (!yes) {
+        QCOMPARE(menu->CategoryNumber, 2);
+        QVERIFY(menu->IRight[2]->isVisible());
+    }
+}
+
+void MenusTest::stageCloseAsksToo()
+{
+    Program program;
+    m_fakes->messages.answers = {MessageAnswer::No};
+    program.stage.close();
+    QTRY_COMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QCOMPARE(m_fakes->messages.shown.front().caption, QStringLiteral("Ukončení aplikace"));
+    QVERIFY(program.stage.isVisible());
+    QVERIFY(program.menu()->isVisible());
+}
+
+void MenusTest::logoOpensCredits()
+{
+    Program program;
+    TSelectForm* menu = program.menu();
+    hover(menu->IZorbeta);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Help);
+    QTest::mouseClick(menu->IZorbeta, Qt::LeftButton);
+    QCOMPARE(playedCount(m_fakes->sound, QStringLiteral("Click.wav")), 1);
+    QCOMPARE(HelpForm->HelpBitmapPath, DataDir + QStringLiteral("\\Bitmap\\Help\\autori.bmp"));
+    QCOMPARE(program.stage.topScreen(), HelpForm);
+    QTest::mouseClick(HelpForm, Qt::LeftButton);
+    QCOMPARE(program.stage.topScreen(), menu);
+}
+
+// ---- setup screen -------------------------------------------------------------
+
+void MenusTest::offeredRanges_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("offered");
+    const char* offered[ExerciseCount] = {"123456", "123456", "23456", "23456", "23456", "2345", "2345", "2345",
+                                          "23456",  "2345",   "2345",  "23456", "2345",  "3456", "3456"};
+    for (int e = 1; e <= ExerciseCount; ++e)
+        QTest::addRow("exercise %02d", e) << e << QString::fromLatin1(offered[e - 1]);
+}
+
+void MenusTest::offeredRanges()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, offered);
+    Program program;
+    // Through another exercise first, so leftovers of it would show.
+    openSetup(program, exercise == 15 ? 1 : 15);
+    program.setupForm()->IZpetClick();
+    openSetup(program, exercise);
+    TSetupForm* form = program.setupForm();
+    QVERIFY(shows(form->Priklady, setup(QStringLiteral("t_%1.bmp").arg(twoDigits(exercise)))) ||
+            !form->Priklady->picture().isNull());
+    for (int r = 1; r <= RangeCount; ++r) {
+        const bool isOffered = offered.contains(QString::number(r));
+        QCOMPARE(rangeOffered(exercise, r), isOffered);
+        QCOMPARE(form->IRange[r - 1]->isEnabled(), isOffered);
+        if (isOffered)
+            QVERIFY(form->IRange[r - 1]->picture().isNull());
+        else
+            QVERIFY(shows(form->IRange[r - 1], setup(rangeOffPicture(r))));
+    }
+    if (exercise == MemoryGameExercise) {
+        QCOMPARE(form->ICount[0]->x(), 119);
+        for (int k = 1; k <= 4; ++k) {
+            QVERIFY(form->ICount[k - 1]->isEnabled());
+            QVERIFY(shows(form->ICount[k - 1], setup(QStringLiteral("pex%1.bmp").arg(k + 2))));
+        }
+        QVERIFY(!form->ICount[4]->isEnabled());
+        QVERIFY(shows(form->ICount[4], setup(QStringLiteral("pr50off.bmp"))));
+    } else {
+        QCOMPARE(form->ICount[0]->x(), 130);
+        for (TObrazek* count : form->ICount) {
+            QVERIFY(count->isEnabled());
+            QVERIFY(count->picture().isNull());
+        }
+    }
+    QVERIFY(!form->IPokracuj->isEnabled());
+    QVERIFY(!form->ITiskni->isEnabled());
+    QVERIFY(shows(form->IPokracuj, setup(QStringLiteral("pokrac1.bmp"))));
+    QVERIFY(shows(form->ITiskni, setup(QStringLiteral("tiskni1.bmp"))));
+}
+
+void MenusTest::rangeChoiceMovesArrowAndReenables()
+{
+    Program program;
+    openSetup(program, 3);
+    TSetupForm* form = program.setupForm();
+    m_fakes->sound.played.clear();
+    hover(form->IRange[0]);
+    QTest::mouseClick(form->IRange[0], Qt::LeftButton);
+    QCOMPARE(session().NumberRange, 0);
+    QVERIFY2(m_fakes->sound.played.isEmpty(), qPrintable(m_fakes->sound.played.join(QLatin1Char(' '))));
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
+
+    QTest::mouseClick(form->IRange[1], Qt::LeftButton);
+    QCOMPARE(session().NumberRange, 2);
+    QVERIFY(!form->IRange[1]->isEnabled());
+    QVERIFY(shows(form->IRange[1], setup(QStringLiteral("cdo100h.bmp"))));
+    QVERIFY(shows(form->PravaSipka, setup(QStringLiteral("psdo100.bmp"))));
+
+    QTest::mouseClick(form->IRange[5], Qt::LeftButton);
+    QCOMPARE(session().NumberRange, 6);
+    QVERIFY(form->IRange[1]->isEnabled());
+    QVERIFY(form->IRange[1]->picture().isNull());
+    QVERIFY(shows(form->IRange[5], setup(QStringLiteral("czlomh.bmp"))));
+    QVERIFY(shows(form->PravaSipka, setup(QStringLiteral("pszlom.bmp"))));
+    // The range that is not offered stays as it was.
+    QVERIFY(!form->IRange[0]->isEnabled());
+    QVERIFY(shows(form->IRange[0], setup(QStringLiteral("cdo20off.bmp"))));
+    QCOMPARE(session().rangeCaption(), QStringLiteral("zlomky"));
+    QCOMPARE(session().rangeWord(), QStringLiteral("zl"));
+}
+
+void MenusTest::countChoice()
+{
+    Program program;
+    openSetup(program, 1);
+    TSetupForm* form = program.setupForm();
+    QTest::mouseClick(form->ICount[0], Qt::LeftButton);
+    QCOMPARE(session().ProblemCount, 10);
+    QVERIFY(!form->ICount[0]->isEnabled());
+    QVERIFY(shows(form->ICount[0], setup(QStringLiteral("pr10h.bmp"))));
+    QVERIFY(shows(form->LevaSipka, setup(QStringLiteral("ls10.bmp"))));
+    QTest::mouseClick(form->ICount[3], Qt::LeftButton);
+    QCOMPARE(session().ProblemCount, 40);
+    QVERIFY(form->ICount[0]->isEnabled());
+    QVERIFY(form->ICount[0]->picture().isNull());
+    QVERIFY(shows(form->ICount[3], setup(QStringLiteral("pr40h.bmp"))));
+    QVERIFY(shows(form->LevaSipka, setup(QStringLiteral("ls40.bmp"))));
+    QTest::mouseClick(form->ICount[4], Qt::LeftButton);
+    QCOMPARE(session().ProblemCount, 50);
+    QVERIFY(shows(form->LevaSipka, setup(QStringLiteral("ls50.bmp"))));
+}
+
+void MenusTest::memoryGameBoards()
+{
+    Program program;
+    openSetup(program, 15);
+    TSetupForm* form = program.setupForm();
+    QTest::mouseClick(form->IRange[2], Qt::LeftButton);
+    QTest::mouseClick(form->ICount[2], Qt::LeftButton);
+    QCOMPARE(session().ProblemCount, 5);
+    QVERIFY(shows(form->ICount[2], setup(QStringLiteral("pex5h.bmp"))));
+    QVERIFY(!form->ICount[2]->isEnabled());
+    for (int k : {1, 2, 4}) {
+        QVERIFY(form->ICount[k - 1]->isEnabled());
+        QVERIFY(shows(form->ICount[k - 1], setup(QStringLiteral("pex%1.bmp").arg(k + 2))));
+    }
+    QVERIFY(shows(form->LevaSipka, setup(QStringLiteral("ls30.bmp"))));
+    QTest::mouseClick(form->ICount[0], Qt::LeftButton);
+    QCOMPARE(session().ProblemCount, 3);
+    QVERIFY(shows(form->ICount[2], setup(QStringLiteral("pex5.bmp"))));
+    QTest::mouseClick(form->ICount[4], Qt::LeftButton);
+    QCOMPARE(session().ProblemCount, 3);
+    // Print is never offered for the memory game; continue comes with a name.
+    QVERIFY(!form->ITiskni->isEnabled());
+    QVERIFY(shows(form->ITiskni, setup(QStringLiteral("tiskni1.bmp"))));
+    QTest::keyClicks(form->EJmeno, QStringLiteral("Eva"));
+    QVERIFY(form->IPokracuj->isEnabled());
+    QVERIFY(!form->ITiskni->isEnabled());
+}
+
+void MenusTest::continueAndPrintAvailability()
+{
+    Program program;
+    openSetup(program, 2);
+    TSetupForm* form = program.setupForm();
+    const ImageList strip = [] {
+        ImageList l(94, 23);
+        l.add(loadBitmap(DataDir + setup(QStringLiteral("tiskni2.bmp"))));
+        return l;
+    }();
+    QCOMPARE(strip.count(), 23);
+
+    QTest::mouseClick(form->IRange[0], Qt::LeftButton);
+    QVERIFY(!form->ITiskni->isEnabled());
+    const int waitsBefore = m_fakes->clock.waits;
+    QTest::mouseClick(form->ICount[1], Qt::LeftButton);
+    // Print appears in 23 frames of 20 ms; continue still needs a name.
+    QCOMPARE(m_fakes->clock.waits - waitsBefore, 23);
+    QVERIFY(form->ITiskni->isEnabled());
+    QVERIFY(form->PrintShown());
+    QCOMPARE(asImage(form->ITiskni->picture()), asImage(strip.frame(22)));
+    QVERIFY(!form->IPokracuj->isEnabled());
+
+    QTest::keyClicks(form->EJmeno, QStringLiteral(" "));
+    QVERIFY(form->IPokracuj->isEnabled());
+    QVERIFY(form->ContinueShown());
+    QCOMPARE(session().PupilName, QStringLiteral(" "));
+
+    // A new range or count keeps both available without another animation.
+    const int waitsAfter = m_fakes->clock.waits;
+    QTest::mouseClick(form->IRange[4], Qt::LeftButton);
+    QTest::mouseClick(form->ICount[4], Qt::LeftButton);
+    QCOMPARE(m_fakes->clock.waits, waitsAfter);
+    QVERIFY(form->IPokracuj->isEnabled());
+
+    QTest::keyClick(form->EJmeno, Qt::Key_Backspace);
+    QVERIFY(!form->IPokracuj->isEnabled());
+    QVERIFY(shows(form->IPokracuj, setup(QStringLiteral("pokrac1.bmp"))));
+    QVERIFY(form->ITiskni->isEnabled());
+
+    // Hover over the unavailable continue: no sound, no hand.
+    m_fakes->sound.played.clear();
+    hover(form->IPokracuj);
+    QVERIFY(m_fakes->sound.played.isEmpty());
+}
+
+void MenusTest::animationOvertakenByEmptiedName()
+{
+    Program program;
+    openSetup(program, 1);
+    TSetupForm* form = program.setupForm();
+    chooseRangeAndCount(program, 2, 1);
+    int pass = 0;
+    m_fakes->clock.duringWait = [&] {
+        if (++pass == 5)
+            form->setJmeno(QString());
+    };
+    form->setJmeno(QStringLiteral("Jan"));
+    m_fakes->clock.duringWait = nullptr;
+    QVERIFY(!form->IPokracuj->isEnabled());
+    QVERIFY(!form->ContinueShown());
+    QVERIFY(shows(form->IPokracuj, setup(QStringLiteral("pokrac1.bmp"))));
+}
+
+void MenusTest::animationOvertakenByBack()
+{
+    Program program;
+    openSetup(program, 4);
+    TSetupForm* form = program.setupForm();
+    QTest::mouseClick(form->IRange[2], Qt::LeftButton);
+    int pass = 0;
+    m_fakes->clock.duringWait = [&] {
+        if (++pass == 3)
+            form->IZpetClick();
+    };
+    QTest::mouseClick(form->ICount[0], Qt::LeftButton);
+    m_fakes->clock.duringWait = nullptr;
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->ITiskni->isEnabled());
+    QVERIFY(!form->PrintShown());
+    QVERIFY(shows(form->ITiskni, setup(QStringLiteral("tiskni1.bmp"))));
+}
+
+void MenusTest::refreshDuringAnimationDoesNotRestartIt()
+{
+    Program program;
+    openSetup(program, 1);
+    TSetupForm* form = program.setupForm();
+    chooseRangeAndCount(program, 3, 2);
+    const int before = m_fakes->clock.waits;
+    int pass = 0;
+    m_fakes->clock.duringWait = [&] {
+        if (++pass == 2)
+            form->setJmeno(QStringLiteral("Ja"));
+    };
+    form->setJmeno(QStringLiteral("J"));
+    m_fakes->clock.duringWait = nullptr;
+    QCOMPARE(m_fakes->clock.waits - before, 23);
+    QVERIFY(form->IPokracuj->isEnabled());
+    QCOMPARE(form->jmeno(), QStringLiteral("Ja"));
+}
+
+void MenusTest::nameBoxRefuses_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("czech letters") << QStringLiteral("Žluťoučký kůň Ěšč") << QStringLiteral("Žluťoučký kůň Ěšč");
+    QTest::newRow("bar") << QStringLiteral("Jan|Novák") << QStringLiteral("JanNovák");
+    QTest::newRow("line breaks") << QStringLiteral("Jan\r\nNovák\n") << QStringLiteral("JanNovák");
+    QTest::newRow("tab") << QStringLiteral("Jan\tNovák") << QStringLiteral("JanNovák");
+    QTest::newRow("not in code page 1250") << QStringLiteral("Petr Ω 😀 ñ") << QStringLiteral("Petr   ");
+    QTest::newRow("35 characters") << QString(35, QLatin1Char('a')) << QString(35, QLatin1Char('a'));
+    QTest::newRow("36 characters") << QString(36, QLatin1Char('b')) << QString(35, QLatin1Char('b'));
+    QTest::newRow("long with bars") << (QString(34, QLatin1Char('c')) + QStringLiteral("||d")) << (QString(34, QLatin1Char('c')) + QStringLiteral("d"));
+}
+
+void MenusTest::nameBoxRefuses()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Program program;
+    openSetup(program, 1);
+    TSetupForm* form = program.setupForm();
+    QCOMPARE(form->EJmeno->maxLength(), 35);
+    QCOMPARE(cleanPupilName(typed), kept);
+
+    // Typed key by key.
+    form->EJmeno->setFocus();
+    typeText(form->EJmeno, typed);
+    QCOMPARE(form->jmeno(), kept);
+    QCOMPARE(session().PupilName, kept);
+
+    // Pasted into an empty box, and into a box that already holds a name.
+    form->EJmeno->clear();
+    QGuiApplication::clipboard()->setText(typed);
+    form->EJmeno->paste();
+    // A paste is first cut to the room left, then refused characters go.
+    QCOMPARE(form->jmeno(), cleanPupilName(typed.left(35)));
+    form->EJmeno->setText(QStringLiteral("Ann"));
+    form->EJmeno->end(false);
+    form->EJmeno->paste();
+    QCOMPARE(form->jmeno(), cleanPupilName(QStringLiteral("Ann") + typed.left(32)));
+    QVERIFY(form->jmeno().size() <= 35);
+    QVERIFY(!form->jmeno().contains(QLatin1Char('|')));
+}
+
+void MenusTest::nameBoxRefusesInputMethodText()
+{
+    Program program;
+    openSetup(program, 1);
+    TSetupForm* form = program.setupForm();
+    form->EJmeno->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("Zoë|Ω"));
+    QApplication::sendEvent(form->EJmeno, &commit);
+    QCOMPARE(form->jmeno(), QStringLiteral("Zoë"));
+}
+
+void MenusTest::backResetsEverything()
+{
+    Program program;
+    openSetup(program, 15);
+    TSetupForm* form = program.setupForm();
+    chooseRangeAndCount(program, 4, 3);
+    QTest::keyClicks(form->EJmeno, QStringLiteral("Eva"));
+    QVERIFY(form->IPokracuj->isEnabled());
+    m_fakes->sound.played.clear();
+
+    QTest::mouseClick(form->IZpet, Qt::LeftButton);
+    QCOMPARE(playedCount(m_fakes->sound, QStringLiteral("Click.wav")), 1);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(program.stage.topScreen(), program.menu());
+    QCOMPARE(session().NumberRange, 0);
+    QCOMPARE(session().ProblemCount, 0);
+    QCOMPARE(form->jmeno(), QString());
+    QCOMPARE(session().PupilName, QString());
+    QVERIFY(form->PravaSipka->picture().isNull());
+    QVERIFY(form->LevaSipka->picture().isNull());
+    QCOMPARE(form->ICount[0]->x(), 130);
+    QCOMPARE(form->ICount[3]->x(), 125);
+    QVERIFY(!form->ContinueShown());
+    QVERIFY(!form->PrintShown());
+    QVERIFY(!form->IPokracuj->isEnabled());
+    QVERIFY(shows(form->IPokracuj, setup(QStringLiteral("pokrac1.bmp"))));
+    // The exercise stays recorded.
+    QCOMPARE(session().ExerciseNumber, 15);
+
+    // Into another exercise: nothing preselected.
+    openSetup(program, 1);
+    for (TObrazek* range : form->IRange) {
+        QVERIFY(range->isEnabled());
+        QVERIFY(range->picture().isNull());
+    }
+    for (TObrazek* count : form->ICount) {
+        QVERIFY(count->isEnabled());
+        QVERIFY(count->picture().isNull());
+    }
+    QVERIFY(!form->IPokracuj->isEnabled());
+    QVERIFY(!form->ITiskni->isEnabled());
+}
+
+void MenusTest::setupLogoHelp_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("01") << 1 << QStringLiteral("Hs_01_14.bmp");
+    QTest::newRow("14") << 14 << QStringLiteral("Hs_01_14.bmp");
+    QTest::newRow("15") << 15 << QStringLiteral("Hs_15.bmp");
+}
+
+void MenusTest::setupLogoHelp()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, picture);
+    Program program;
+    openSetup(program, exercise);
+    QTest::mouseClick(program.setupForm()->IZorbeta, Qt::LeftButton);
+    QCOMPARE(HelpForm->HelpBitmapPath, DataDir + QStringLiteral("\\Bitmap\\Help\\") + picture);
+    QCOMPARE(program.stage.topScreen(), HelpForm);
+    QTest::mouseClick(HelpForm, Qt::LeftButton);
+    QCOMPARE(program.stage.topScreen(), program.setupForm());
+}
+
+// ---- exercise factory ---------------------------------------------------------
+
+void MenusTest::unavailableExerciseIsReported()
+{
+    Program program;
+    openSetup(program, 5);
+    TSetupForm* form = program.setupForm();
+    chooseRangeAndCount(program, 2, 1);
+    QTest::keyClicks(form->EJmeno, QStringLiteral("Eva"));
+    QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QCOMPARE(m_fakes->messages.shown[0].caption, exerciseUnavailableCaption());
+    QCOMPARE(m_fakes->messages.shown[0].text, exerciseUnavailableText());
+    QCOMPARE(m_fakes->messages.shown[0].icon, MessageIcon::Information);
+    QTest::mouseClick(form->ITiskni, Qt::LeftButton);
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(2));
+    QCOMPARE(program.stage.topScreen(), form);
+    QVERIFY(!session().PrintMode);
+    QVERIFY(!NumlabApplication::instance()->terminateRequested());
+}
+
+void MenusTest::factoryCreatesWithSessionSettings()
+{
+    struct Seen {
+        bool printMode;
+        int range;
+        int count;
+        QString name;
+    };
+    std::vector<Seen> seen;
+    registerExercise(7, [&seen]() -> Screen* {
+        seen.push_back({session().PrintMode, session().NumberRange, session().ProblemCount, session().PupilName});
+        auto* screen = new Screen(QStringLiteral("MainForm07"));
+        screen->setFreeOnClose(true);
+        if (session().PrintMode)
+            screen->closeScreen();
+        return screen;
+    });
+    QVERIFY(isExerciseAvailable(7));
+    Program program;
+    openSetup(program, 7);
+    TSetupForm* form = program.setupForm();
+    chooseRangeAndCount(program, 5, 3);
+    QTest::keyClicks(form->EJmeno, QStringLiteral("Ota"));
+
+    QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
+    QCOMPARE(seen.size(), size_t(1));
+    QVERIFY(!seen[0].printMode);
+    QCOMPARE(seen[0].range, 5);
+    QCOMPARE(seen[0].count, 30);
+    QCOMPARE(seen[0].name, QStringLiteral("Ota"));
+    auto* exercise = qobject_cast<Screen*>(program.stage.topScreen());
+    QVERIFY(exercise);
+    QCOMPARE(exercise->objectName(), QStringLiteral("MainForm07"));
+    exercise->closeScreen();
+    QCOMPARE(program.stage.topScreen(), form);
+
+    // Continue again: the same exercise with the same settings.
+    QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
+    QCOMPARE(seen.size(), size_t(2));
+    QCOMPARE(seen[1].count, 30);
+    qobject_cast<Screen*>(program.stage.topScreen())->closeScreen();
+
+    QTest::mouseClick(form->ITiskni, Qt::LeftButton);
+    QCOMPARE(seen.size(), size_t(3));
+    QVERIFY(seen[2].printMode);
+    QVERIFY(!session().PrintMode);
+    QCOMPARE(program.stage.topScreen(), form);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
+    QVERIFY(m_fakes->messages.shown.empty());
+    registerExercise(7, {});
+}
+
+// ---- single-instance guard ----------------------------------------------------
+
+void MenusTest::guardFindsHolderAndAsksItToFront()
+{
+    const QString name = QStringLiteral("numlab guard test %1").arg(QCoreApplication::applicationPid());
+    InstanceLock holder(name);
+    QVERIFY(holder.acquire());
+    QSignalSpy activation(&holder, &InstanceLock::activationRequested);
+
+    TXJustOne guard(name);
+    guard.Terminate = false;
+    QSignalSpy exists(&guard, &TXJustOne::AlreadyExist);
+    QVERIFY(!guard.Loaded());
+    QCOMPARE(exists.count(), 1);
+    QCOMPARE(exists.at(0).at(0).value<QObject*>(), &guard);
+    QVERIFY(activation.wait(3000) || activation.count() == 1);
+    QVERIFY(!NumlabApplication::instance()->terminateRequested());
+
+    // Once the holder is gone the name is free again.
+    holder.release();
+    TXJustOne next(name);
+    QSignalSpy nextExists(&next, &TXJustOne::AlreadyExist);
+    QVERIFY(next.Loaded());
+    QVERIFY(next.ownsLock());
+    QCOMPARE(nextExists.count(), 0);
+    QVERIFY(InstanceLock::isLockedByOther(name));
+}
+
+void MenusTest::bringToFrontRestoresMinimised()
+{
+    QWidget window;
+    window.resize(100, 100);
+    window.showMinimized();
+    QVERIFY(window.isMinimized());
+    bringWindowToFront(&window);
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+
+    QWidget fullScreen;
+    fullScreen.showFullScreen();
+    fullScreen.setWindowState(fullScreen.windowState() | Qt::WindowMinimized);
+    bringWindowToFront(&fullScreen);
+    QVERIFY(!fullScreen.isMinimized());
+    QVERIFY(fullScreen.isFullScreen());
+}
+
+// ---- child processes ------------------------------------------------------------
+
+QProcess* MenusTest::startChild(const QStringList& args)
+{
+    auto* child = new QProcess(this);
+    child->setProgram(QCoreApplication::applicationFilePath());
+    child->setArguments(QStringList{QStringLiteral("--scenario")} + args);
+    child->setProcessChannelMode(QProcess::SeparateChannels);
+    child->start();
+    return child;
+}
+
+QStringList MenusTest::finish(QProcess* child, int timeoutMs)
+{
+    if (!child->waitForFinished(timeoutMs)) {
+        child->kill();
+        child->waitForFinished();
+        qWarning() << "child did not end:" << child->readAllStandardError();
+        return {QStringLiteral("timeout")};
+    }
+    const QString out = QString::fromUtf8(child->readAllStandardOutput());
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void MenusTest::missingPictureAtCreationEndsProgram_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("menu background") << QStringLiteral("/Bitmap/Select/bckgrnd.bmp");
+    QTest::newRow("exit highlight") << QStringLiteral("/Bitmap/Select/konech.bmp");
+    QTest::newRow("last sample") << QStringLiteral("/Bitmap/Select/smpl_15.bmp");
+    QTest::newRow("setup background") << QStringLiteral("/Bitmap/Setup/bckgrnd.bmp");
+    QTest::newRow("continue strip") << QStringLiteral("/Bitmap/Setup/pokrac2.bmp");
+    QTest::newRow("print picture") << QStringLiteral("/Bitmap/Setup/tiskni1.bmp");
+}
+
+void MenusTest::missingPictureAtCreationEndsProgram()
+{
+    QFETCH(QString, picture);
+    const QString path = m_install->dataDir() + picture;
+    const QString aside = path + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(path, aside));
+    QProcess* child = startChild({QStringLiteral("run")});
+    const QStringList lines = finish(child);
+    QFile::rename(aside, path);
+    QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child->exitCode(), 0);
+    const QString expected = QStringLiteral("message|Chyba aplikace|") + QString(FileErrorText).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    QCOMPARE(lines, (QStringList{expected, QStringLiteral("intro-clicked=0"), QStringLiteral("terminate=1"),
+                                 QStringLiteral("end")}));
+}
+
+void MenusTest::errorHandlerCases_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("textStart");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("conversion") << QStringLiteral("conversion") << QStringLiteral("Chyba aplikace") << ConversionErrorStart << false;
+    QTest::newRow("printer") << QStringLiteral("printer") << QStringLiteral("Upozornění při tisku") << NoPrinterText << true;
+    QTest::newRow("file") << QStringLiteral("file") << QStringLiteral("Chyba aplikace") << QStringLiteral("Nelze načíst grafické") << false;
+}
+
+void MenusTest::errorHandlerCases()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, textStart);
+    QFETCH(bool, goesOn);
+    QProcess* child = startChild({QStringLiteral("throw"), kind});
+    const QStringList lines = finish(child);
+    QCOMPARE(child->exitCode(), 0);
+    QVERIFY2(lines.size() >= 3, qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(lines.at(0), QStringLiteral("ready"));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("message|%1|%2").arg(caption, textStart)), qPrintable(lines.at(1)));
+    QVERIFY(lines.contains(QStringLiteral("printed")));
+    if (goesOn) {
+        // The program went on: the exit question was asked and answered Yes.
+        QVERIFY(lines.contains(QStringLiteral("message|Ukončení aplikace|Opravdu chcete ukončit tento program?")));
+        QVERIFY(lines.contains(QStringLiteral("terminate=0")));
+    } else {
+        QVERIFY(lines.contains(QStringLiteral("terminate=1")));
+        QCOMPARE(lines.filter(QStringLiteral("message|")).size(), 1);
+    }
+    QCOMPARE(lines.last(), QStringLiteral("end"));
+}
+
+void MenusTest::secondCopyEndsAndRaisesFirst()
+{
+    QProcess* first = startChild({QStringLiteral("run")});
+    QVERIFY(first->waitForReadyRead(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(first->canReadLine(), 30000);
+    QCOMPARE(first->readLine().trimmed(), QByteArray("ready"));
+    QVERIFY(InstanceLock::isLockedByOther(ApplicationTitle));
+
+    QProcess* second = startChild({QStringLiteral("run")});
+    const QStringList lines = finish(second, 20000);
+    QCOMPARE(lines, (QStringList{QStringLiteral("intro-clicked=1"), QStringLiteral("terminate=1"), QStringLiteral("end")}));
+    QTRY_VERIFY_WITH_TIMEOUT(first->canReadLine(), 10000);
+    QCOMPARE(first->readLine().trimmed(), QByteArray("activated"));
+    QCOMPARE(first->state(), QProcess::Running);
+
+    // A copy that is killed leaves no lock behind.
+    first->kill();
+    QVERIFY(first->waitForFinished(10000));
+    QVERIFY(!InstanceLock::isLockedByOther(ApplicationTitle));
+    QProcess* third = startChild({QStringLiteral("run")});
+    QTRY_VERIFY_WITH_TIMEOUT(third->canReadLine(), 30000);
+    QCOMPARE(third->readLine().trimmed(), QByteArray("ready"));
+    third->kill();
+    third->waitForFinished(10000);
+}
+
+void MenusTest::simultaneousStartsLeaveOneRunning()
+{
+    QProcess* a = startChild({QStringLiteral("run")});
+    QProcess* b = startChild({QStringLiteral("run")});
+    QTRY_VERIFY_WITH_TIMEOUT(a->state() == QProcess::NotRunning || b->state() == QProcess::NotRunning, 30000);
+    // Give the other one time to end too, if it (wrongly) would.
+    QTest::qWait(1000);
+    QProcess* ended = a->state() == QProcess::NotRunning ? a : b;
+    QProcess* running = ended == a ? b : a;
+    QCOMPARE(running->state(), QProcess::Running);
+    QVERIFY(QString::fromUtf8(ended->readAllStandardOutput()).contains(QStringLiteral("intro-clicked=1")));
+    QVERIFY(InstanceLock::isLockedByOther(ApplicationTitle));
+    running->kill();
+    running->waitForFinished(10000);
+}
+
+void MenusTest::renderScreens()
+{
+    Program program;
+    TSelectForm* menu = program.menu();
+    QTest::mouseClick(menu->ILeft[0], Qt::LeftButton);
+    hover(menu->IRight[1]);
+    const QString dir = QDir::currentPath();
+    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select.png")));
+    QTest::mouseClick(menu->IRight[1], Qt::LeftButton);
+    TSetupForm* form = program.setupForm();
+    chooseRangeAndCount(program, 2, 3);
+    typeText(form->EJmeno, QStringLiteral("Šárka Dvořáková"));
+    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup.png")));
+    form->IZpetClick();
+    openSetup(program, 15);
+    chooseRangeAndCount(program, 3, 2);
+    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup15.png")));
+}
+
+int main(int argc, char** argv)
+{
+    NumlabApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numlab"));
+    if (argc >= 3 && QByteArray(argv[1]) == "--scenario")
+        return runScenario(app, QString::fromLocal8Bit(argv[2]), argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+    MenusTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_menus.moc"
