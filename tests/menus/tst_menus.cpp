@@ -192,6 +192,7 @@ int runScenario(NumlabApplication& app, const QString& scenario, const QString& 
     const int code = startProgram(app);
     say(QStringLiteral("intro-clicked=%1").arg(IntroClicked ? 1 : 0));
     say(QStringLiteral("terminate=%1").arg(app.terminateRequested() ? 1 : 0));
+    say(QStringLiteral("restored=%1").arg(fakes.display.restoreCalls));
     say(QStringLiteral("end"));
     return code;
 }
@@ -1061,7 +1062,7 @@ void MenusTest::missingPictureAtCreationEndsProgram()
     QCOMPARE(child->exitCode(), 0);
     const QString expected = QStringLiteral("message|Chyba aplikace|") + QString(FileErrorText).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     QCOMPARE(lines, (QStringList{expected, QStringLiteral("intro-clicked=0"), QStringLiteral("terminate=1"),
-                                 QStringLiteral("end")}));
+                                 QStringLiteral("restored=1"), QStringLiteral("end")}));
 }
 
 void MenusTest::errorHandlerCases_data()
@@ -1096,6 +1097,8 @@ void MenusTest::errorHandlerCases()
         QVERIFY(lines.contains(QStringLiteral("terminate=1")));
         QCOMPARE(lines.filter(QStringLiteral("message|")).size(), 1);
     }
+    // However it ended, the display mode was put back.
+    QVERIFY(lines.contains(QStringLiteral("restored=1")));
     QCOMPARE(lines.last(), QStringLiteral("end"));
 }
 
@@ -1109,7 +1112,8 @@ void MenusTest::secondCopyEndsAndRaisesFirst()
 
     QProcess* second = startChild({QStringLiteral("run")});
     const QStringList lines = finish(second, 20000);
-    QCOMPARE(lines, (QStringList{QStringLiteral("intro-clicked=1"), QStringLiteral("terminate=1"), QStringLiteral("end")}));
+    QCOMPARE(lines, (QStringList{QStringLiteral("intro-clicked=1"), QStringLiteral("terminate=1"),
+                                 QStringLiteral("restored=1"), QStringLiteral("end")}));
     QTRY_VERIFY_WITH_TIMEOUT(first->canReadLine(), 10000);
     QCOMPARE(first->readLine().trimmed(), QByteArray("activated"));
     QCOMPARE(first->state(), QProcess::Running);
