@@ -15,6 +15,7 @@
 #include "SessionSettings.h"
 #include "SetupForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 namespace numlab {
@@ -93,9 +94,11 @@ TSelectForm::TSelectForm(QWidget* parent) : Screen(QStringLiteral("SelectForm"),
     FormCreate();
 
     // A close request for the whole program (the window manager closing the
-    // stage) gets the closing question too.
+    // stage) gets the closing question too; the application's own quit (the
+    // menu closed, a termination request) closes the stage without it.
     if (Stage* stage = Stage::instance())
         stage->installEventFilter(this);
+    qApp->installEventFilter(this);
 
     // Reachable by the other screens only once it is complete.
     if (!SelectForm)
@@ -244,9 +247,17 @@ bool TSelectForm::requestClose()
 
 bool TSelectForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Quit && watched == qApp && !m_appQuitting) {
+        // The application closes its windows while it handles the quit;
+        // the stage's close is then part of it and asks nothing.
+        m_appQuitting = true;
+        const bool handled = static_cast<QObject*>(qApp)->event(event);
+        m_appQuitting = false;
+        return handled;
+    }
     if (event->type() == QEvent::Close && watched == Stage::instance()) {
         const NumlabApplication* app = NumlabApplication::instance();
-        const bool ending = m_closeAccepted || (app && app->terminateRequested());
+        const bool ending = m_closeAccepted || m_appQuitting || (app && app->terminateRequested());
         if (!ending) {
             // Ask outside the close event; the stage stays.
             event->ignore();

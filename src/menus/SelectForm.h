@@ -62,6 +62,7 @@ protected:
 private:
     void FormCreate();
     bool m_closeAccepted = false;
+    bool m_appQuitting = false;
 };
 
 extern TSelectForm* SelectForm;

@@ -522,6 +522,20 @@ void MenusTest::stageCloseAsksToo()
     QCOMPARE(m_fakes->messages.shown.front().caption, QStringLiteral("Ukončení aplikace"));
     QVERIFY(program.stage.isVisible());
     QVERIFY(program.menu()->isVisible());
+
+    // The application's own quit closes the stage without asking.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QVERIFY(!program.stage.isVisible());
+
+    // Yes to a close request of the window system ends the program.
+    program.stage.show();
+    m_fakes->messages.answers = {MessageAnswer::Yes};
+    QSignalSpy closed(program.menu(), &Screen::closed);
+    program.stage.close();
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(2));
 }
 
 void MenusTest::logoOpensCredits()
