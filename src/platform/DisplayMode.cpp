@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -99,8 +100,14 @@ bool XRandRDisplayMode::switchTo640x480()
     m_savedHeight = h;
     m_savedRate = r;
     m_switched = true;
+    // A note left by a running copy keeps the mode that copy found; this one
+    // must not overwrite it with the already switched mode.
+    m_wroteState = false;
+    if (QFileInfo::exists(m_stateFile))
+        return true;
     QSaveFile file(m_stateFile);
     if (file.open(QIODevice::WriteOnly)) {
+        m_wroteState = true;
         file.write(QByteArray::number(w) + ' ' + QByteArray::number(h) + ' ' + QByteArray::number(r));
         file.commit();
     }
@@ -118,7 +125,9 @@ void XRandRDisplayMode::restore()
     applySize(m_savedWidth, m_savedHeight, m_savedRate, nullptr, nullptr, nullptr);
 #endif
     m_switched = false;
-    QFile::remove(m_stateFile);
+    if (m_wroteState)
+        QFile::remove(m_stateFile);
+    m_wroteState = false;
 }
 
 namespace {

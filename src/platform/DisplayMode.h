@@ -37,6 +37,7 @@ private:
     int m_savedHeight = 0;
     int m_savedRate = 0;
     bool m_switched = false;
+    bool m_wroteState = false;
 };
 
 // Remembers the calls; tests decide whether switching is possible.
