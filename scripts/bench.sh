@@ -15,17 +15,12 @@ export BUILD_DIR="$root/build-release" BUILD_TYPE=Release
 build="$BUILD_DIR"
 
 tmp="$(mktemp -d)"
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-display_num="$(head -n1 "$tmp/display")"
+. "$root/scripts/xvfb.sh"
+start_xvfb
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
-export DISPLAY=":$display_num" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
+export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$build/datapack/numlab-datapack" "$tmp/data" "$tmp/results" >/dev/null 2>&1
 printf '[MAT]\r\nCD=%s\r\nHD=%s\r\n' "$tmp/data" "$tmp/results" > "$XDG_CONFIG_HOME/Zorbeta.ini"
 

@@ -3,6 +3,7 @@
 #include "../platform/InstanceLock.h"
 #include "../platform/Stage.h"
 #include "../shell/Application.h"
+#include "../shell/Startup.h"
 
 #include <QWidget>
 
@@ -24,6 +25,12 @@ bool TXJustOne::Loaded()
 {
     if (ownsLock())
         return true;
+    // Program start normally holds the lock already; the guard takes it over.
+    if (InstanceLock* held = programInstanceLock(); held && held->isHeld() && m_name == ApplicationTitle) {
+        m_lock = held;
+        connect(m_lock, &InstanceLock::activationRequested, this, &TXJustOne::bringToFront);
+        return true;
+    }
     m_lock = new InstanceLock(m_name, this);
     if (m_lock->acquire()) {
         connect(m_lock, &InstanceLock::activationRequested, this, &TXJustOne::bringToFront);

@@ -119,4 +119,18 @@ bool InstanceLock::isLockedByOther(const QString& name)
     return true;
 }
 
+namespace {
+InstanceLock* g_programLock = nullptr;
+}
+
+InstanceLock* programInstanceLock()
+{
+    return g_programLock;
+}
+
+void setProgramInstanceLock(InstanceLock* lock)
+{
+    g_programLock = lock;
+}
+
 } // namespace numlab

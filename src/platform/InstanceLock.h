@@ -45,4 +45,9 @@ private:
     bool m_held = false;
 };
 
+// The lock this program took at start, if any (program start keeps it for the
+// whole run; the main menu's guard adopts it).
+InstanceLock* programInstanceLock();
+void setProgramInstanceLock(InstanceLock* lock);
+
 } // namespace numlab

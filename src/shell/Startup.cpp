@@ -3,6 +3,7 @@
 #include "../platform/Clock.h"
 #include "../platform/DisplayMode.h"
 #include "../platform/Errors.h"
+#include "../platform/InstanceLock.h"
 #include "../platform/Messages.h"
 #include "../platform/Paths.h"
 #include "../platform/Stage.h"
@@ -72,6 +73,20 @@ int startProgram(NumlabApplication& app)
 {
     if (!checkInstallation())
         return 0;
+
+    // The lock named after the title is taken before anything is shown or
+    // switched: a second copy brings the running one to the front and ends at
+    // once, even while the first still waits on its start messages. The main
+    // menu's guard adopts the lock.
+    InstanceLock lock(ApplicationTitle);
+    if (!lock.acquire()) {
+        lock.askHolderToActivate();
+        return 0;
+    }
+    setProgramInstanceLock(&lock);
+    struct ForgetLock {
+        ~ForgetLock() { setProgramInstanceLock(nullptr); }
+    } forgetLock;
 
     app.clearTerminateRequest();
     app.setApplicationDisplayName(ApplicationTitle);

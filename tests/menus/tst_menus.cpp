@@ -1124,10 +1124,11 @@ void MenusTest::secondCopyEndsAndRaisesFirst()
     QCOMPARE(first->readLine().trimmed(), QByteArray("ready"));
     QVERIFY(InstanceLock::isLockedByOther(ApplicationTitle));
 
+    // The second copy ends before it shows anything or touches the display.
     QProcess* second = startChild({QStringLiteral("run")});
     const QStringList lines = finish(second, 20000);
-    QCOMPARE(lines, (QStringList{QStringLiteral("intro-clicked=1"), QStringLiteral("terminate=1"),
-                                 QStringLiteral("restored=1"), QStringLiteral("end")}));
+    QCOMPARE(lines, (QStringList{QStringLiteral("intro-clicked=0"), QStringLiteral("terminate=0"),
+                                 QStringLiteral("restored=0"), QStringLiteral("end")}));
     QTRY_VERIFY_WITH_TIMEOUT(first->canReadLine(), 10000);
     QCOMPARE(first->readLine().trimmed(), QByteArray("activated"));
     QCOMPARE(first->state(), QProcess::Running);
@@ -1153,7 +1154,7 @@ void MenusTest::simultaneousStartsLeaveOneRunning()
     QProcess* ended = a->state() == QProcess::NotRunning ? a : b;
     QProcess* running = ended == a ? b : a;
     QCOMPARE(running->state(), QProcess::Running);
-    QVERIFY(QString::fromUtf8(ended->readAllStandardOutput()).contains(QStringLiteral("intro-clicked=1")));
+    QVERIFY(QString::fromUtf8(ended->readAllStandardOutput()).contains(QStringLiteral("restored=0")));
     QVERIFY(InstanceLock::isLockedByOther(ApplicationTitle));
     running->kill();
     running->waitForFinished(10000);

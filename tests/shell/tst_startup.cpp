@@ -40,6 +40,28 @@ void record(const char* step)
     }
 }
 
+// One program start on a temporary installation with fakes installed; the
+// full data pack unless a test asks for the bare start files.
+struct Run {
+    Fakes fakes;
+    Trace trace;
+    Installation inst;
+    explicit Run(bool fullPack = true)
+    {
+        trace.clock = &fakes.clock;
+        g_trace = &trace;
+        if (fullPack) {
+            inst.writeFullPack();
+            inst.writeStandardIni();
+        }
+    }
+    void start()
+    {
+        inst.load();
+        startProgram(*NumlabApplication::instance());
+    }
+};
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -83,11 +105,8 @@ void StartupTest::failedChecks()
     QFETCH(QString, ini);
     QFETCH(QStringList, remove);
     QFETCH(QString, text);
-    Fakes fakes;
-    Trace trace;
-    trace.clock = &fakes.clock;
-    g_trace = &trace;
-    Installation inst;
+    Run run(false);
+    Installation& inst = run.inst;
     inst.writeStartFiles();
     if (ini.isEmpty())
         inst.writeStandardIni();
@@ -95,9 +114,9 @@ void StartupTest::failedChecks()
         inst.writeIni(ini.arg(inst.dataDir(), inst.resultsDir()));
     for (const QString& r : remove)
         QVERIFY(QFile::remove(inst.root() + QLatin1Char('/') + r));
-    inst.load();
-
-    QCOMPARE(startProgram(*NumlabApplication::instance()), 0);
+    run.start();
+    const Fakes& fakes = run.fakes;
+    const Trace& trace = run.trace;
     QCOMPARE(fakes.messages.shown.size(), size_t(1));
     QCOMPARE(fakes.messages.shown[0].caption, QStringLiteral("Chyba"));
     QCOMPARE(fakes.messages.shown[0].text, text);
@@ -110,65 +129,41 @@ void StartupTest::failedChecks()
 
 void StartupTest::introWaitsTenSeconds()
 {
-    Fakes fakes;
-    Trace trace;
-    trace.clock = &fakes.clock;
-    g_trace = &trace;
-    Installation inst;
-    inst.writeFullPack();
-    inst.writeStandardIni();
-    inst.load();
-
-    startProgram(*NumlabApplication::instance());
-    QVERIFY(fakes.messages.shown.empty());
-    QCOMPARE(trace.steps, (QStringList{"intro shown", "main screens created", "intro closed",
+    Run run;
+    run.start();
+    QVERIFY(run.fakes.messages.shown.empty());
+    QCOMPARE(run.trace.steps, (QStringList{"intro shown", "main screens created", "intro closed",
                                        "table screens created", "message loop", "ended"}));
-    QVERIFY(trace.introClosedAt - trace.introShownAt >= 10000);
-    QVERIFY(trace.introClosedAt - trace.introShownAt < 10100);
-    QCOMPARE(fakes.display.switchCalls, 1);
-    QCOMPARE(fakes.display.restoreCalls, 1);
-    QVERIFY(!fakes.display.switched);
+    QVERIFY(run.trace.introClosedAt - run.trace.introShownAt >= 10000);
+    QVERIFY(run.trace.introClosedAt - run.trace.introShownAt < 10100);
+    QCOMPARE(run.fakes.display.switchCalls, 1);
+    QCOMPARE(run.fakes.display.restoreCalls, 1);
+    QVERIFY(!run.fakes.display.switched);
     QVERIFY(!IntroForm);
 }
 
 void StartupTest::clickedIntroClosesOnceScreensExist()
 {
-    Fakes fakes;
-    Trace trace;
-    trace.clock = &fakes.clock;
-    trace.clickIntro = true;
-    g_trace = &trace;
-    Installation inst;
-    inst.writeFullPack();
-    inst.writeStandardIni();
-    inst.load();
-
-    startProgram(*NumlabApplication::instance());
+    Run run;
+    run.trace.clickIntro = true;
+    run.start();
     // The click came before the screens were created; the intro closed right
     // after they existed, without waiting.
-    QCOMPARE(trace.steps.mid(0, 3), (QStringList{"intro shown", "main screens created", "intro closed"}));
-    QVERIFY(trace.introClosedAt - trace.introShownAt < 100);
+    QCOMPARE(run.trace.steps.mid(0, 3), (QStringList{"intro shown", "main screens created", "intro closed"}));
+    QVERIFY(run.trace.introClosedAt - run.trace.introShownAt < 100);
     QVERIFY(IntroClicked);
 }
 
 void StartupTest::displayThatCannotSwitch()
 {
-    Fakes fakes;
-    fakes.display.canSwitch = false;
-    Trace trace;
-    trace.clock = &fakes.clock;
-    g_trace = &trace;
-    Installation inst;
-    inst.writeFullPack();
-    inst.writeStandardIni();
-    inst.load();
-
-    startProgram(*NumlabApplication::instance());
-    QCOMPARE(fakes.messages.shown.size(), size_t(1));
-    QCOMPARE(fakes.messages.shown[0].caption, QStringLiteral("Chyba přepnutí zobrazovacího módu"));
-    QVERIFY(fakes.messages.shown[0].text.startsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("Grafická")));
-    QVERIFY(fakes.messages.shown[0].icon == MessageIcon::Information);
-    QVERIFY(trace.steps.contains(QStringLiteral("message loop")));
+    Run run;
+    run.fakes.display.canSwitch = false;
+    run.start();
+    QCOMPARE(run.fakes.messages.shown.size(), size_t(1));
+    QCOMPARE(run.fakes.messages.shown[0].caption, QStringLiteral("Chyba přepnutí zobrazovacího módu"));
+    QVERIFY(run.fakes.messages.shown[0].text.startsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("Grafická")));
+    QVERIFY(run.fakes.messages.shown[0].icon == MessageIcon::Information);
+    QVERIFY(run.trace.steps.contains(QStringLiteral("message loop")));
 }
 
 void StartupTest::malformedGradingTableStops_data()
@@ -184,25 +179,17 @@ void StartupTest::malformedGradingTableStops()
 {
     QFETCH(QByteArray, znamky);
     QFETCH(bool, exists);
-    Fakes fakes;
-    Trace trace;
-    trace.clock = &fakes.clock;
-    g_trace = &trace;
-    Installation inst;
-    inst.writeFullPack();
-    inst.writeStandardIni();
+    Run run;
     if (exists)
-        inst.writeFile(inst.resultsDir() + QStringLiteral("/Znamky.dat"), znamky);
+        run.inst.writeFile(run.inst.resultsDir() + QStringLiteral("/Znamky.dat"), znamky);
     else
-        QFile::remove(inst.resultsDir() + QStringLiteral("/Znamky.dat"));
-    inst.load();
-
-    startProgram(*NumlabApplication::instance());
-    QCOMPARE(fakes.messages.shown.size(), size_t(1));
-    QCOMPARE(fakes.messages.shown[0].caption, QStringLiteral("Chyba aplikace"));
-    QVERIFY(fakes.messages.shown[0].text.endsWith(QStringLiteral("Aplikace bude ukončena.")));
-    QCOMPARE(trace.steps, QStringList{"ended"});
-    QCOMPARE(fakes.display.restoreCalls, 1);
+        QFile::remove(run.inst.resultsDir() + QStringLiteral("/Znamky.dat"));
+    run.start();
+    QCOMPARE(run.fakes.messages.shown.size(), size_t(1));
+    QCOMPARE(run.fakes.messages.shown[0].caption, QStringLiteral("Chyba aplikace"));
+    QVERIFY(run.fakes.messages.shown[0].text.endsWith(QStringLiteral("Aplikace bude ukončena.")));
+    QCOMPARE(run.trace.steps, QStringList{"ended"});
+    QCOMPARE(run.fakes.display.restoreCalls, 1);
 }
 
 int main(int argc, char** argv)

@@ -14,16 +14,9 @@ unset QT_QPA_PLATFORM
 BUILD_DIR="$build" "$root/scripts/install.sh" >/dev/null
 grep -q "CD=$XDG_DATA_HOME/numlab/data" "$XDG_CONFIG_HOME/Zorbeta.ini"
 
-# Xvfb picks a free display itself and tells its number.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-display_num="$(head -n1 "$tmp/display")"
+. "$root/scripts/xvfb.sh"
+start_xvfb
 trap 'kill $pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
-export DISPLAY=":$display_num"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$XDG_DATA_HOME/numlab/numlab" >"$tmp/out.log" 2>&1 &
 pid=$!
@@ -36,6 +29,12 @@ done
 sleep 1
 kill -0 "$pid" || { echo "numlab ended early"; cat "$tmp/out.log"; exit 1; }
 if [ -n "${NUMLAB_SMOKE_SHOT:-}" ]; then xwd -root -silent > "$NUMLAB_SMOKE_SHOT" || true; fi
+
+# A second copy ends at once and leaves the first one running.
+if ! timeout 10 "$XDG_DATA_HOME/numlab/numlab" >"$tmp/second.log" 2>&1; then
+  echo "second copy did not end by itself"; cat "$tmp/second.log"; exit 1
+fi
+kill -0 "$pid" || { echo "first copy ended with the second"; exit 1; }
 
 kill -TERM "$pid"
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
