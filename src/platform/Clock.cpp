@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "Seam.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -66,21 +67,14 @@ void RealClock::wake()
     }
 }
 
-namespace {
-Clock* g_installed = nullptr;
-}
-
 Clock& clock()
 {
-    if (g_installed)
-        return *g_installed;
-    static RealClock real;
-    return real;
+    return Seam<Clock, RealClock>::get();
 }
 
 void setClock(Clock* c)
 {
-    g_installed = c;
+    Seam<Clock, RealClock>::install(c);
 }
 
 } // namespace numlab

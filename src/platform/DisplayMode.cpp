@@ -1,4 +1,5 @@
 #include "DisplayMode.h"
+#include "Seam.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,21 +131,14 @@ void XRandRDisplayMode::restore()
     m_wroteState = false;
 }
 
-namespace {
-DisplayMode* g_mode = nullptr;
-}
-
 DisplayMode& displayMode()
 {
-    if (g_mode)
-        return *g_mode;
-    static XRandRDisplayMode real;
-    return real;
+    return Seam<DisplayMode, XRandRDisplayMode>::get();
 }
 
 void setDisplayMode(DisplayMode* mode)
 {
-    g_mode = mode;
+    Seam<DisplayMode, XRandRDisplayMode>::install(mode);
 }
 
 } // namespace numlab

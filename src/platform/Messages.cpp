@@ -1,4 +1,5 @@
 #include "Messages.h"
+#include "Seam.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,21 +50,14 @@ MessageAnswer RecordingMessageService::show(const QString& caption, const QStrin
     return a;
 }
 
-namespace {
-MessageService* g_service = nullptr;
-}
-
 MessageService& messages()
 {
-    if (g_service)
-        return *g_service;
-    static BoxMessageService real;
-    return real;
+    return Seam<MessageService, BoxMessageService>::get();
 }
 
 void setMessageService(MessageService* service)
 {
-    g_service = service;
+    Seam<MessageService, BoxMessageService>::install(service);
 }
 
 void showMessage(const QString& caption, const QString& text, MessageIcon icon)

@@ -1,4 +1,5 @@
 #include "Sound.h"
+#include "Seam.h"
 
 
 #include <QFileInfo>
@@ -48,21 +49,14 @@ void QtSoundPlayer::play(const QString& path)
     effect->play();
 }
 
-namespace {
-SoundPlayer* g_player = nullptr;
-}
-
 SoundPlayer& soundPlayer()
 {
-    if (g_player)
-        return *g_player;
-    static QtSoundPlayer real;
-    return real;
+    return Seam<SoundPlayer, QtSoundPlayer>::get();
 }
 
 void setSoundPlayer(SoundPlayer* player)
 {
-    g_player = player;
+    Seam<SoundPlayer, QtSoundPlayer>::install(player);
 }
 
 } // namespace numlab

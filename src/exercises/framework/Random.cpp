@@ -1,5 +1,7 @@
 #include "Random.h"
 
+#include "platform/Seam.h"
+
 #include <QDateTime>
 #include <atomic>
 #include <chrono>
@@ -18,8 +20,6 @@ quint64 clockSeed()
     const quint64 mono = static_cast<quint64>(std::chrono::steady_clock::now().time_since_epoch().count());
     return wall * 0x9E3779B97F4A7C15ull ^ mono ^ (++counter << 32);
 }
-
-RandomSource* g_installed = nullptr;
 
 } // namespace
 
@@ -55,15 +55,12 @@ int EngineRandomSource::draw(int n)
 
 RandomSource& randomSource()
 {
-    if (g_installed)
-        return *g_installed;
-    static EngineRandomSource programSource;
-    return programSource;
+    return Seam<RandomSource, EngineRandomSource>::get();
 }
 
 void setRandomSource(RandomSource* source)
 {
-    g_installed = source;
+    Seam<RandomSource, EngineRandomSource>::install(source);
 }
 
 void Randomize()
