@@ -1,12 +1,32 @@
 # Sourced by scripts that need an X display: starts Xvfb on a display it
 # picks itself, waits until it answers, exports DISPLAY and sets $xvfb to its
-# process id. Needs $tmp (a scratch directory).
+# process id. Needs $tmp (a scratch directory). Returns non-zero, with the
+# server's own output, when no server answers after three tries.
 start_xvfb() {
-  exec 3>"$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  exec 3>&-
-  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$tmp/display")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  local attempt
+  for attempt in 1 2 3; do
+    rm -f "$tmp/display"
+    exec 3>"$tmp/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq 300); do
+      [ -s "$tmp/display" ] && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -s "$tmp/display" ]; then
+      export DISPLAY=":$(head -n1 "$tmp/display")"
+      for _ in $(seq 300); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+      done
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  done
+  echo "Xvfb did not start:" >&2
+  cat "$tmp/xvfb.log" >&2
+  return 1
 }

@@ -21,7 +21,7 @@ trap 'kill $pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$tm
 "$XDG_DATA_HOME/numlab/numlab" >"$tmp/out.log" 2>&1 &
 pid=$!
 found=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Zorbeta Matematika"'; then found=1; break; fi
   sleep 0.1
 done
