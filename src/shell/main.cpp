@@ -1,4 +1,5 @@
 // numlab: arithmetic practice for primary-school pupils.
+#include "../exercises/Exercises.h"
 #include "../platform/Cursors.h"
 #include "../platform/DisplayMode.h"
 #include "../platform/InstanceLock.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
         numlab::XRandRDisplayMode::recoverFromCrashAtStart();
     numlab::setScreenCursor(numlab::ScreenCursor::Pointer);
     numlab::loadConfiguration();
+    numlab::registerExercises();
     return numlab::startProgram(app);
 }

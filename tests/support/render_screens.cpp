@@ -1,7 +1,12 @@
-// numlab-render OUTPUT_DIR: starts numlab on a fresh data pack in a temporary
-// directory, headless, and saves every screen it creates as a PNG, so the
-// screens can be looked at without a display.
+// numlab-render OUTPUT_DIR [RANGE...]: starts numlab on a fresh data pack in a
+// temporary directory, headless, and saves every screen it creates as a PNG,
+// so the screens can be looked at without a display. It also opens the screen
+// of exercise 01 in each number range given (1 to 6; all six when none is
+// given) and saves it as MainForm01-<range>.png.
 #include "TestSupport.h"
+#include "exercises/Exercises.h"
+#include "menus/ExerciseFactory.h"
+#include "menus/SessionSettings.h"
 #include "platform/Stage.h"
 #include "shell/Application.h"
 #include "shell/HelpForm.h"
@@ -16,6 +21,7 @@ using namespace numlab;
 
 namespace {
 QString g_out;
+QList<int> g_ranges;
 
 void save(QWidget* w, const QString& name)
 {
@@ -42,6 +48,18 @@ void onStep(const char* step)
             openHelp(QStringLiteral("autori.bmp"));
             save(HelpForm, QStringLiteral("HelpForm-autori"));
         }
+        for (int range : g_ranges) {
+            session().ExerciseNumber = 1;
+            session().NumberRange = range;
+            session().ProblemCount = 50;
+            session().PupilName = QStringLiteral("Eva");
+            session().PrintMode = false;
+            if (QPointer<Screen> screen = createExercise(1)) {
+                screen->showScreen();
+                save(screen, QStringLiteral("MainForm01-%1").arg(range));
+                screen->closeScreen();
+            }
+        }
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 }
@@ -52,12 +70,20 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     NumlabApplication app(argc, argv);
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
+    for (int i = 2; i < argc; ++i) {
+        const int range = QByteArray(argv[i]).toInt();
+        if (range >= 1 && range <= 6)
+            g_ranges << range;
+    }
+    if (argc <= 2)
+        g_ranges = {1, 2, 3, 4, 5, 6};
     QDir().mkpath(g_out);
     test::Fakes fakes;
     test::Installation inst;
     inst.writeFullPack();
     inst.writeStandardIni();
     inst.load();
+    registerExercises();
     startTrace = onStep;
     startProgram(app);
     for (const auto& m : fakes.messages.shown)

@@ -8,6 +8,7 @@
 // types it. Range 6: a/b + c/d; the pupil types the sum as a fraction in
 // lowest terms.
 #include "exercises/framework/Exercise.h"
+#include "printing/PrintRecords.h"
 
 #include <QRect>
 #include <QString>
@@ -16,15 +17,11 @@
 
 namespace numlab::ex01 {
 
-// The record the print library receives: four 64-bit floating values. Ranges
-// 1 to 5: first addend, second addend, sum, 0, the missing number stored as 0.
-// Range 6: numerator and denominator of the first fraction, then of the second.
-struct ProblemRecord {
-    double A = 0;
-    double B = 0;
-    double C = 0;
-    double D = 0;
-};
+// The record the print library receives (the layout shared with the print
+// libraries): four 64-bit floating values. Ranges 1 to 5: first addend,
+// second addend, sum, 0, the missing number stored as 0. Range 6: numerator
+// and denominator of the first fraction, then of the second.
+using ProblemRecord = print::TwoOperandRecord;
 static_assert(sizeof(ProblemRecord) == 32, "the print library reads 32-byte records");
 
 // Which number of a + b = c the pupil finds (ranges 1 to 5).
@@ -38,7 +35,7 @@ enum class Missing {
 inline const QString MissingMarker = QStringLiteral("0");
 
 struct Problem {
-    ProblemRecord record;
+    ProblemRecord record{};
     // Ranges 1 to 5 only.
     Missing missing = Missing::Sum;
     // The texts the problem's labels show. Ranges 1 to 5: first addend,
@@ -78,10 +75,6 @@ ProblemGeometry geometry(int k, bool fractions, int missingSlot = 2);
 // Which paper sheets a page shows: the left one once its column is full
 // (ten problems), the right one once the second column is (twenty); both at
 // once in the fraction range.
-struct Papers {
-    bool left = false;
-    bool right = false;
-};
 Papers papersFor(bool fractions, int shownCount);
 
 // Title, pictures, print library and the six ranges with their files, papers

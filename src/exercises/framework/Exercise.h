@@ -58,6 +58,13 @@ inline GridCell gridCell(int k, int rowsPerColumn)
     return GridCell{column, k - rowsPerColumn * column};
 }
 
+// Which paper sheets a page shows (Priklad1 on the left, Priklad2 on the
+// right).
+struct Papers {
+    bool left = false;
+    bool right = false;
+};
+
 // At most this many problems in a session or worksheet.
 inline constexpr int MaxProblems = 50;
 

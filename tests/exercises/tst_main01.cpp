@@ -1,0 +1,819 @@
+// The exercise screen of exercise 01 on the real screens: from the setup
+// screen through the pages to the results table in every range, the check
+// and its marks, new set, back (also while the continue animation plays),
+// help, the scratch pads, answers that are no number, a data file that can
+// never give a problem, and the print path through the real print library.
+#include "../printing/InstallPrintLibraries.h"
+#include "TestSupport.h"
+#include "DataPack.h"
+#include "exercises/Exercises.h"
+#include "exercises/ex01/Main01.h"
+#include "exercises/framework/Random.h"
+#include "menus/ExerciseCatalog.h"
+#include "menus/ExerciseFactory.h"
+#include "menus/SelectForm.h"
+#include "menus/SessionSettings.h"
+#include "menus/SetupForm.h"
+#include "platform/Bitmaps.h"
+#include "platform/Cursors.h"
+#include "platform/Locale.h"
+#include "platform/Paths.h"
+#include "platform/Stage.h"
+#include "platform/TextFile.h"
+#include "results/Grading.h"
+#include "results/SessionLog.h"
+#include "results/TableForms.h"
+#include "shell/Application.h"
+#include "shell/ErrorHandler.h"
+#include "shell/HelpForm.h"
+#include "shell/LongLivedScreens.h"
+#include "shell/Shared.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+#include <numeric>
+
+using namespace numlab;
+using namespace numlab::test;
+using ex01::Missing;
+using ex01::Problem;
+using ex01::TMainForm01;
+
+namespace {
+
+const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
+const QPoint Neutral(320, 100);
+
+// The long-lived screens on a stage, made by the same code as program start,
+// with the exercises registered as the program registers them.
+struct Program {
+    Stage stage;
+    Program()
+    {
+        stage.resize(640, 480);
+        stage.show();
+        createMainScreens();
+        createTableScreens();
+        showMainWindow();
+        registerExercises();
+    }
+    ~Program() { destroyLongLivedScreens(); }
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QImage asImage(const QPixmap& p)
+{
+    return p.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool shows(const PictureControl* control, const QString& relative)
+{
+    return !control->picture().isNull() && asImage(control->picture()) == asImage(loadBitmap(DataDir + relative));
+}
+
+const QString OkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
+const QString KoPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
+
+// What the pupil types for a right answer: one box, or numerator and
+// denominator in lowest terms.
+QStringList rightAnswer(const Problem& p, bool fractions)
+{
+    const ex01::ProblemRecord& r = p.record;
+    if (fractions) {
+        const long long n = std::llround(r.A * r.D + r.C * r.B);
+        const long long m = std::llround(r.B * r.D);
+        const long long g = std::gcd(n, m);
+        return {QString::number(n / g), QString::number(m / g)};
+    }
+    double v = 0;
+    switch (p.missing) {
+    case Missing::Sum: v = r.A + r.B; break;
+    case Missing::SecondAddend: v = r.C - r.A; break;
+    case Missing::FirstAddend: v = r.C - r.B; break;
+    }
+    return {floatToText(std::nearbyint(v * 1e9) / 1e9)};
+}
+
+// A wrong answer of the same shape: one more, or the sum not in lowest terms.
+QStringList wrongAnswer(const Problem& p, bool fractions)
+{
+    QStringList right = rightAnswer(p, fractions);
+    if (fractions)
+        return {QString::number(right[0].toLongLong() * 2), QString::number(right[1].toLongLong() * 2)};
+    return {floatToText(textToFloat(right[0]) + 1)};
+}
+
+TMujEdit* box(const TMainForm01* form, int k, int i = 0)
+{
+    return form->problemControls(k).answers.at(size_t(i));
+}
+
+int playedCount(const RecordingSoundPlayer& sound, const QString& name)
+{
+    int n = 0;
+    for (const QString& p : sound.played)
+        n += p.endsWith(name, Qt::CaseInsensitive);
+    return n;
+}
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+} // namespace
+
+class Main01Test : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wholeSession_data();
+    void wholeSession();
+    void tenProblemsAreOnePage();
+    void emptyCheckMarksEverythingWrong();
+    void newSetBeforeCheckMarksNothing();
+    void checkAnimatesContinue();
+    void backAfterLastCheckRecordsNothing();
+    void backDuringContinueAnimation();
+    void answersThatAreNoNumberAreWrong_data();
+    void answersThatAreNoNumberAreWrong();
+    void layoutOnThePapers_data();
+    void layoutOnThePapers();
+    void scratchPadsSlide();
+    void padsOnlyInFractionRange();
+    void titleOpensHelp();
+    void hoverConvention();
+    void impossibleDataFileIsReported();
+    void printWritesWorksheet_data();
+    void printWritesWorksheet();
+    void printWithoutLibraryReturnsToSetup();
+    void renderEachRange();
+
+private:
+    // Setup screen of exercise 01: range, count button k (10 k problems),
+    // name, then continue (or print). Returns the exercise screen (practice).
+    void chooseOnSetup(int range, int k, const QString& name);
+    TMainForm01* openExercise(int range, int k, const QString& name = QStringLiteral("Eva"));
+    // Types the answers of the page: right ones except for the problems in
+    // `wrong` (a wrong number) and `empty` (nothing typed).
+    void answerPage(TMainForm01* form, const QList<int>& wrong = {}, const QList<int>& empty = {});
+    void check(TMainForm01* form);
+    QString resultsFile(int range) const;
+    QStringList sessionLogLines() const;
+
+    std::unique_ptr<Installation> m_install;
+    std::unique_ptr<Fakes> m_fakes;
+    std::unique_ptr<Program> m_program;
+    EngineRandomSource m_random{1};
+};
+
+void Main01Test::initTestCase()
+{
+    m_install = std::make_unique<Installation>();
+    m_install->writeStandardIni();
+    m_install->writeFullPack();
+    QVERIFY(installPrintLibraries(m_install->dataDir()));
+}
+
+void Main01Test::init()
+{
+    m_fakes = std::make_unique<Fakes>();
+    m_install->load();
+    // Every test starts from the results of a fresh installation.
+    datapack::writeInitialResults(m_install->resultsDir(), true);
+    LoadGradingTable();
+    m_random.seed(20010305);
+    setRandomSource(&m_random);
+    session() = SessionSettings();
+    NumlabApplication::instance()->setErrorHandler(AppOnException);
+    m_program = std::make_unique<Program>();
+    QTest::mouseMove(SelectForm, Neutral);
+}
+
+void Main01Test::cleanup()
+{
+    m_program.reset();
+    flushDeletes();
+    setRandomSource(nullptr);
+    NumlabApplication::instance()->setErrorHandler({});
+    NumlabApplication::instance()->clearTerminateRequest();
+    qunsetenv("NUMLAB_WORKSHEET_PDF");
+    m_fakes.reset();
+}
+
+void Main01Test::chooseOnSetup(int range, int k, const QString& name)
+{
+    for (int category = 1; category <= CategoryCount; ++category) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (exerciseInSlot(category, slot) == 1) {
+                SelectForm->ILeftClick(category);
+                SelectForm->RightClick(1, slot);
+            }
+        }
+    }
+    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QTest::mouseClick(SetupForm->IRange[range - 1], Qt::LeftButton);
+    QTest::mouseClick(SetupForm->ICount[k - 1], Qt::LeftButton);
+    SetupForm->setJmeno(name);
+}
+
+TMainForm01* Main01Test::openExercise(int range, int k, const QString& name)
+{
+    chooseOnSetup(range, k, name);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
+    auto* form = qobject_cast<TMainForm01*>(m_program->stage.topScreen());
+    if (form)
+        QTest::mouseMove(form, Neutral);
+    return form;
+}
+
+void Main01Test::answerPage(TMainForm01* form, const QList<int>& wrong, const QList<int>& empty)
+{
+    const bool fractions = session().NumberRange == 6;
+    for (int k = 1; k <= form->ShownCount(); ++k) {
+        if (empty.contains(k))
+            continue;
+        const Problem& p = form->Problems().at(size_t(k - 1));
+        const QStringList texts = wrong.contains(k) ? wrongAnswer(p, fractions) : rightAnswer(p, fractions);
+        for (int i = 0; i < texts.size(); ++i) {
+            TMujEdit* edit = box(form, k, i);
+            QTest::keyClicks(edit, texts[i]);
+            QCOMPARE(edit->text(), texts[i]);
+        }
+    }
+}
+
+void Main01Test::check(TMainForm01* form)
+{
+    QTest::mouseClick(form->IKontr, Qt::LeftButton);
+}
+
+QString Main01Test::resultsFile(int range) const
+{
+    return ResultsDir + QLatin1Char('\\') + ex01::info().range(range)->resultsFile.mid(1);
+}
+
+QStringList Main01Test::sessionLogLines() const
+{
+    return readTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat"));
+}
+
+// ---- a whole session --------------------------------------------------------
+
+void Main01Test::wholeSession_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QList<int>>("pages");
+    const QList<int> twenty = {20, 20, 10};
+    const QList<int> ten = {10, 10, 10, 10, 10};
+    QTest::newRow("do 20") << 1 << twenty;
+    QTest::newRow("do 100") << 2 << twenty;
+    QTest::newRow("pres 100") << 3 << twenty;
+    QTest::newRow("desetinna") << 4 << twenty;
+    QTest::newRow("zaporna") << 5 << twenty;
+    QTest::newRow("zlomky") << 6 << ten;
+}
+
+void Main01Test::wholeSession()
+{
+    QFETCH(int, range);
+    QFETCH(QList<int>, pages);
+    const QString name = QStringLiteral("Šárka Dvořáková");
+    const QStringList resultsBefore = readTextLines(resultsFile(range));
+    QPointer<TMainForm01> form = openExercise(range, 5, name);
+    QVERIFY(form);
+    QCOMPARE(form->RangeTitle, rangeTitle(range));
+    QVERIFY(shows(form->TT, ex01::info().range(range)->subtitleBitmap));
+    QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_01.bmp")));
+    QCOMPARE(Tabulka1Form->TableFileName, resultsFile(range));
+
+    int right = 0;
+    int wrong = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        const int shown = pages[page];
+        QVERIFY(form);
+        QCOMPARE(form->ShownCount(), shown);
+        QCOMPARE(form->state(), PageState::Answering);
+        QVERIFY(!form->IPokracuj->isEnabled());
+        QVERIFY(form->IKontr->isEnabled() && form->INove->isEnabled() && form->ITabulka->isEnabled());
+        // The labels show the page's problems; the problems past the page are gone.
+        for (int k = 1; k <= form->laidOutCount(); ++k) {
+            const ProblemControls& c = form->problemControls(k);
+            QCOMPARE(c.mark->isVisible(), k <= shown);
+            QCOMPARE(c.answers.front()->isVisible(), k <= shown);
+            QVERIFY(c.mark->picture().isNull());
+            if (k > shown)
+                continue;
+            QVERIFY(c.answers.front()->isEnabled());
+            QVERIFY(c.answers.front()->text().isEmpty());
+            for (int i = 0; i < (range == 6 ? 4 : 3); ++i)
+                QCOMPARE(c.labels[size_t(i)]->text(), form->Problems()[size_t(k - 1)].labels[size_t(i)]);
+        }
+        QCOMPARE(form->Priklad1->isVisible(), true);
+        QCOMPARE(form->Priklad2->isVisible(), range == 6 || shown == 20);
+
+        // Some wrong on purpose, one left empty.
+        const QList<int> wrongOnes = {2, 7};
+        const QList<int> emptyOnes = {page + 3};
+        answerPage(form, wrongOnes, emptyOnes);
+        check(form);
+        QCOMPARE(form->state(), PageState::Marked);
+        for (int k = 1; k <= shown; ++k) {
+            const bool ok = !wrongOnes.contains(k) && !emptyOnes.contains(k);
+            QVERIFY2(shows(form->problemControls(k).mark, ok ? OkPicture : KoPicture), qPrintable(QString::number(k)));
+            QVERIFY(!box(form, k)->isEnabled());
+            right += ok;
+            wrong += !ok;
+        }
+        QCOMPARE(form->RightCount(), right);
+        QCOMPARE(form->WrongCount(), wrong);
+        QVERIFY(!form->IKontr->isEnabled() && !form->INove->isEnabled() && !form->ITabulka->isEnabled());
+        QVERIFY(form->IPokracuj->isEnabled());
+        QVERIFY(m_fakes->messages.shown.empty());
+        QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
+    }
+
+    // The end: the row is in the file at once, the record in the log, the
+    // table on top, the exercise screen gone.
+    const QString mark = MarkForResult(right, 50);
+    QVERIFY(!mark.isEmpty());
+    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
+    const QStringList rows = readTextLines(resultsFile(range));
+    QCOMPARE(rows.size(), resultsBefore.size() + 1);
+    QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
+    QCOMPARE(sessionLogLines(),
+             sessionLogRecord(LogVariant::Marked, name, QStringLiteral("Sčítání dvou čísel"), rangeTitle(range),
+                              QString::number(right), QString::number(wrong), mark, numlab::clock().now()));
+    flushDeletes();
+    QVERIFY(!form);
+    // Leaving the table: the setup screen is next.
+    QTest::mouseClick(Tabulka1Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
+    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(readTextLines(resultsFile(range)), rows);
+    QVERIFY(m_fakes->messages.shown.empty());
+}
+
+void Main01Test::tenProblemsAreOnePage()
+{
+    QPointer<TMainForm01> form = openExercise(1, 1);
+    QVERIFY(form);
+    QCOMPARE(form->ShownCount(), 10);
+    QCOMPARE(form->laidOutCount(), 10);
+    QVERIFY(form->Priklad1->isVisible());
+    QVERIFY(!form->Priklad2->isVisible());
+    answerPage(form);
+    check(form);
+    QCOMPARE(form->RightCount(), 10);
+    QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
+    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
+    QVERIFY(readTextLines(resultsFile(1)).contains(QStringLiteral("Eva|10|0|%1").arg(MarkForResult(10, 10))));
+    flushDeletes();
+    QVERIFY(!form);
+}
+
+void Main01Test::emptyCheckMarksEverythingWrong()
+{
+    TMainForm01* form = openExercise(2, 2);
+    QVERIFY(form);
+    check(form);
+    for (int k = 1; k <= 20; ++k)
+        QVERIFY(shows(form->problemControls(k).mark, KoPicture));
+    QCOMPARE(form->RightCount(), 0);
+    QCOMPARE(form->WrongCount(), 20);
+}
+
+void Main01Test::newSetBeforeCheckMarksNothing()
+{
+    TMainForm01* form = openExercise(3, 2);
+    QVERIFY(form);
+    answerPage(form);
+    std::vector<QString> before;
+    for (const Problem& p : form->Problems())
+        before.push_back(p.labels[0] + p.labels[1] + p.labels[2]);
+    QTest::mouseClick(form->INove, Qt::LeftButton);
+    std::vector<QString> after;
+    for (const Problem& p : form->Problems())
+        after.push_back(p.labels[0] + p.labels[1] + p.labels[2]);
+    QVERIFY(before != after);
+    QCOMPARE(form->state(), PageState::Answering);
+    QCOMPARE(form->RightCount(), 0);
+    QCOMPARE(form->WrongCount(), 0);
+    QCOMPARE(form->RemainingCount(), 20);
+    for (int k = 1; k <= 20; ++k) {
+        QVERIFY(form->problemControls(k).mark->picture().isNull());
+        QVERIFY(box(form, k)->text().isEmpty());
+        // The box sits on the new problem's missing slot.
+        const Problem& p = form->Problems()[size_t(k - 1)];
+        QCOMPARE(box(form, k)->geometry(), form->problemControls(k).labels[size_t(p.missingSlot())]->geometry());
+    }
+    QVERIFY(!form->IPokracuj->isEnabled());
+}
+
+void Main01Test::checkAnimatesContinue()
+{
+    TMainForm01* form = openExercise(1, 1);
+    QVERIFY(form);
+    QCOMPARE(form->continueFrameCount(), 23);
+    QVERIFY(shows(form->IPokracuj, QStringLiteral("\\Bitmap\\Setup\\pokrac1.bmp")));
+    const int waitsBefore = m_fakes->clock.waits;
+    const qint64 ticksBefore = m_fakes->clock.ticks;
+    bool disabledWhilePlaying = true;
+    m_fakes->clock.duringWait = [&] { disabledWhilePlaying = disabledWhilePlaying && !form->IPokracuj->isEnabled(); };
+    check(form);
+    m_fakes->clock.duringWait = nullptr;
+    QCOMPARE(m_fakes->clock.waits - waitsBefore, 23);
+    QVERIFY(m_fakes->clock.ticks - ticksBefore >= 23 * 20);
+    QVERIFY(disabledWhilePlaying);
+    QVERIFY(form->IPokracuj->isEnabled());
+    QVERIFY(shows(form->IKontr, QStringLiteral("\\Bitmap\\Mat\\mkont.bmp")));
+    QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
+}
+
+void Main01Test::backAfterLastCheckRecordsNothing()
+{
+    const QStringList rows = readTextLines(resultsFile(1));
+    QPointer<TMainForm01> form = openExercise(1, 1);
+    QVERIFY(form);
+    answerPage(form);
+    check(form);
+    QTest::mouseClick(form->IZpet, Qt::LeftButton);
+    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    flushDeletes();
+    QVERIFY(!form);
+    QCOMPARE(readTextLines(resultsFile(1)), rows);
+    QVERIFY(sessionLogLines().isEmpty());
+}
+
+void Main01Test::backDuringContinueAnimation()
+{
+    const QStringList rows = readTextLines(resultsFile(1));
+    QPointer<TMainForm01> form = openExercise(1, 1);
+    QVERIFY(form);
+    answerPage(form);
+    int waits = 0;
+    m_fakes->clock.duringWait = [&] {
+        if (++waits == 5 && form) {
+            QTest::mouseClick(form->IZpet, Qt::LeftButton);
+            // Whatever the loop does with deferred deletions: let them happen.
+            flushDeletes();
+        }
+    };
+    check(form);
+    m_fakes->clock.duringWait = nullptr;
+    QVERIFY(waits < 23);
+    flushDeletes();
+    QVERIFY(!form);
+    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(readTextLines(resultsFile(1)), rows);
+    QVERIFY(sessionLogLines().isEmpty());
+    QVERIFY(m_fakes->messages.shown.empty());
+    // And the setup screen goes on working.
+    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
+    QVERIFY(qobject_cast<TMainForm01*>(m_program->stage.topScreen()));
+}
+
+void Main01Test::answersThatAreNoNumberAreWrong_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("minus alone") << 1 << QStringLiteral("-");
+    QTest::newRow("minus alone, negatives") << 5 << QStringLiteral("-");
+    QTest::newRow("comma alone") << 4 << QStringLiteral(",");
+    QTest::newRow("too long") << 3 << QString(400, QLatin1Char('9'));
+    QTest::newRow("fraction minus alone") << 6 << QStringLiteral("-");
+}
+
+void Main01Test::answersThatAreNoNumberAreWrong()
+{
+    QFETCH(int, range);
+    QFETCH(QString, typed);
+    TMainForm01* form = openExercise(range, 1);
+    QVERIFY(form);
+    answerPage(form, {}, {1});
+    for (int i = 0; i < int(form->problemControls(1).answers.size()); ++i)
+        QTest::keyClicks(box(form, 1, i), typed);
+    check(form);
+    QVERIFY(shows(form->problemControls(1).mark, KoPicture));
+    QVERIFY(shows(form->problemControls(2).mark, OkPicture));
+    QCOMPARE(form->RightCount(), 9);
+    QCOMPARE(form->WrongCount(), 1);
+    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(!NumlabApplication::instance()->terminateRequested());
+}
+
+// ---- layout -------------------------------------------------------------------
+
+void Main01Test::layoutOnThePapers_data()
+{
+    QTest::addColumn<int>("range");
+    for (int range = 1; range <= 6; ++range)
+        QTest::addRow("%d", range) << range;
+}
+
+void Main01Test::layoutOnThePapers()
+{
+    QFETCH(int, range);
+    TMainForm01* form = openExercise(range, 2);
+    QVERIFY(form);
+    const bool fractions = range == 6;
+    for (int k = 1; k <= form->ShownCount(); ++k) {
+        const ProblemControls& c = form->problemControls(k);
+        const ex01::ProblemGeometry g = ex01::geometry(k, fractions);
+        QCOMPARE(c.mark->geometry(), g.mark);
+        const PictureControl* paper = k <= (fractions ? 5 : 10) ? form->Priklad1 : form->Priklad2;
+        // Numbers and boxes lie on the paper, the mark right of its text.
+        for (int i = 0; i < (fractions ? 4 : 3); ++i)
+            QVERIFY(paper->geometry().contains(c.labels[size_t(i)]->geometry()));
+        QVERIFY(c.mark->x() > g.answer.right());
+        QVERIFY(c.mark->geometry().top() <= g.answer.center().y() && c.mark->geometry().bottom() >= g.answer.center().y());
+        if (fractions) {
+            QCOMPARE(c.answers[0]->geometry(), g.answer);
+            QCOMPARE(c.answers[1]->geometry(), g.denominatorAnswer);
+            QCOMPARE(c.extras.size(), size_t(3));
+        } else {
+            const Problem& p = form->Problems()[size_t(k - 1)];
+            QCOMPARE(c.labels[size_t(p.missingSlot())]->text(), ex01::MissingMarker);
+            QCOMPARE(c.answers[0]->geometry(), c.labels[size_t(p.missingSlot())]->geometry());
+        }
+        // The signs sit centred between the numbers.
+        const QRect plus = c.labels[fractions ? 4 : 3]->geometry();
+        const QRect equals = c.labels[fractions ? 5 : 4]->geometry();
+        QCOMPARE(c.labels[fractions ? 4 : 3]->text(), QStringLiteral("+"));
+        QCOMPARE(c.labels[fractions ? 5 : 4]->text(), QStringLiteral("="));
+        QCOMPARE(plus.center().x(), (g.labels[0].right() + g.labels[fractions ? 2 : 1].left()) / 2);
+        QCOMPARE(equals.center().x(), (g.labels[fractions ? 2 : 1].right() + g.answer.left()) / 2);
+        for (TMujEdit* e : c.answers) {
+            QCOMPARE(e->size(), QSize(50, 20));
+            QVERIFY(!e->hasFrame());
+            QCOMPARE(e->grTextType(), TTextType::Numbers);
+            QVERIFY(!e->grOnlyPositive());
+            QCOMPARE(e->palette().color(QPalette::Base), QColor(255, 236, 182));
+        }
+    }
+}
+
+void Main01Test::scratchPadsSlide()
+{
+    TMainForm01* form = openExercise(6, 1);
+    QVERIFY(form);
+    QVERIFY(form->Stitek->isVisible() && form->PStitek->isVisible());
+    QCOMPARE(form->Stitek->geometry(), QRect(-324, 175, 338, 120));
+    QCOMPARE(form->PStitek->geometry(), QRect(626, 175, 338, 120));
+    QVERIFY(shows(form->Stitek->paper, QStringLiteral("\\Bitmap\\Mat\\papir.bmp")));
+    QVERIFY(shows(form->Stitek->tab, QStringLiteral("\\Bitmap\\Mat\\papirend.bmp")));
+    QVERIFY(shows(form->PStitek->tab, QStringLiteral("\\Bitmap\\Mat\\ppapiren.bmp")));
+
+    // Every left edge a pad takes, as it moves.
+    struct MoveRecorder : QObject {
+        QList<int> lefts;
+        QWidget* zpet = nullptr;
+        bool zpetDisabled = true;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Move) {
+                lefts << static_cast<QWidget*>(o)->x();
+                zpetDisabled = zpetDisabled && !zpet->isEnabled();
+            }
+            return false;
+        }
+    };
+    auto slide = [&](ScratchPad* pad, QWidget* clicked) {
+        MoveRecorder recorder;
+        recorder.zpet = form->IZpet;
+        pad->installEventFilter(&recorder);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        pad->removeEventFilter(&recorder);
+        [&] { QVERIFY(recorder.zpetDisabled); }();
+        return recorder.lefts;
+    };
+    auto steps = [](int from, int to, int step) {
+        QList<int> list;
+        for (int x = from; step > 0 ? x <= to : x >= to; x += step)
+            list << x;
+        return list;
+    };
+
+    // Left pad in by its tab: -318 ... -6 in steps of 6, then 0.
+    QCOMPARE(slide(form->Stitek, form->Stitek->tab), steps(-318, -6, 6) << 0);
+    QVERIFY(form->LeftPadOpen);
+    QVERIFY(form->IZpet->isEnabled());
+    // Out again by its paper: -6 ... -324.
+    QCOMPARE(slide(form->Stitek, form->Stitek->paper), steps(-6, -324, -6));
+    QVERIFY(!form->LeftPadOpen);
+    // Right pad: 620 ... 302, and back 308 ... 626.
+    QCOMPARE(slide(form->PStitek, form->PStitek->tab), steps(620, 302, -6));
+    QVERIFY(form->RightPadOpen);
+    QCOMPARE(form->PStitek->x(), 302);
+    QCOMPARE(slide(form->PStitek, form->PStitek->paper), steps(308, 626, 6));
+    QVERIFY(!form->RightPadOpen);
+
+    QCOMPARE(ex01::geometry(1, true).mark.width(), 32);
+    // The whole sequences, the positions set before the final one included.
+    QCOMPARE(padSlidePositions(-324, 0, -10).size(), size_t(55));
+    QCOMPARE(padSlidePositions(0, -324, -324).size(), size_t(56));
+    QCOMPARE(padSlidePositions(626, 302, 302).size(), size_t(56));
+
+    // The pupil writes on the pad; the check never reads it.
+    QTest::keyClicks(form->Stitek->boxes[0], QStringLiteral("abc"));
+    QCOMPARE(form->Stitek->boxes[0]->text(), QStringLiteral("abc"));
+    check(form);
+    QCOMPARE(form->Stitek->boxes[0]->text(), QStringLiteral("abc"));
+}
+
+void Main01Test::padsOnlyInFractionRange()
+{
+    TMainForm01* form = openExercise(4, 1);
+    QVERIFY(form);
+    QVERIFY(!form->Stitek->isVisible());
+    QVERIFY(!form->PStitek->isVisible());
+}
+
+void Main01Test::titleOpensHelp()
+{
+    TMainForm01* form = openExercise(1, 1);
+    QVERIFY(form);
+    for (TObrazek* title : {form->T, form->TT}) {
+        const int clicks = playedCount(m_fakes->sound, QStringLiteral("Click.wav"));
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(playedCount(m_fakes->sound, QStringLiteral("Click.wav")), clicks + 1);
+        QCOMPARE(m_program->stage.topScreen(), HelpForm);
+        QCOMPARE(HelpForm->HelpBitmapPath, DataDir + QStringLiteral("\\Bitmap\\Help\\help01.bmp"));
+        QTest::mouseClick(HelpForm, Qt::LeftButton);
+        QCOMPARE(m_program->stage.topScreen(), form);
+    }
+    // The table button shows the table over the exercise; its back returns.
+    QTest::mouseClick(form->ITabulka, Qt::LeftButton);
+    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
+    QTest::mouseClick(Tabulka1Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
+    QCOMPARE(m_program->stage.topScreen(), form);
+}
+
+void Main01Test::hoverConvention()
+{
+    TMainForm01* form = openExercise(6, 1);
+    QVERIFY(form);
+    auto hover = [&](QWidget* w) {
+        QTest::mouseMove(form, Neutral);
+        setScreenCursor(ScreenCursor::Pointer);
+        const int enters = playedCount(m_fakes->sound, QStringLiteral("Enter.wav"));
+        QTest::mouseMove(w);
+        return playedCount(m_fakes->sound, QStringLiteral("Enter.wav")) - enters;
+    };
+    for (TTarvoImage2Btn* b : {form->IKontr, form->INove, form->ITabulka, form->IZpet}) {
+        QCOMPARE(hover(b), 1);
+        QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
+        // Its highlighted twin shows while the pointer is over it.
+        QVERIFY(shows(b, highlightName(QStringLiteral("\\Bitmap\\Mat\\%1.bmp")
+                                           .arg(b == form->IKontr ? "mkont" : b == form->INove ? "mnove"
+                                                                          : b == form->ITabulka ? "mtab" : "mzpet"))));
+        QTest::mouseMove(form, Neutral);
+        QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
+    }
+    QCOMPARE(hover(form->T), 1);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Help);
+    QCOMPARE(hover(form->Stitek->tab), 1);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
+    // The unavailable continue button neither sounds nor shows the hand.
+    QCOMPARE(hover(form->IPokracuj), 0);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
+}
+
+// ---- failures -------------------------------------------------------------------
+
+void Main01Test::impossibleDataFileIsReported()
+{
+    // Every sum of these templates is 200 or more: never below 100.
+    const QString file = nativePath(DataDir + QStringLiteral("\\Data\\P01do.dat"));
+    const QByteArray original = readBytes(file);
+    m_install->writeFile(file, QByteArray("AnnnBnnn\r\n"));
+    chooseOnSetup(2, 1, QStringLiteral("Eva"));
+    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
+    m_install->writeFile(file, original);
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QCOMPARE(m_fakes->messages.shown[0].text, FileErrorText);
+    QVERIFY(NumlabApplication::instance()->terminateRequested());
+    flushDeletes();
+    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+}
+
+// ---- print path -------------------------------------------------------------------
+
+void Main01Test::printWritesWorksheet_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("k");
+    QTest::newRow("do 20, 50") << 1 << 5;
+    QTest::newRow("zaporna, 30") << 5 << 3;
+    QTest::newRow("zlomky, 50") << 6 << 5;
+}
+
+void Main01Test::printWritesWorksheet()
+{
+    QFETCH(int, range);
+    QFETCH(int, k);
+    const int count = 10 * k;
+    const QString pdf = m_install->root() + QStringLiteral("/worksheet.pdf");
+    QFile::remove(pdf);
+    qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
+    const QString name = QStringLiteral("Žofie Šťastná");
+    chooseOnSetup(range, k, name);
+    const QStringList rows = readTextLines(resultsFile(range));
+    QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
+    QVERIFY(m_fakes->messages.shown.empty());
+    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    flushDeletes();
+    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(!session().PrintMode);
+    QCOMPARE(readTextLines(resultsFile(range)), rows);
+    QVERIFY(QFile::exists(pdf));
+
+    // The same problems again from the same seed.
+    m_random.seed(20010305);
+    const std::vector<Problem> problems = ex01::generateForPrint(range, count);
+    QCOMPARE(problems.size(), size_t(count));
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(name), qPrintable(text.left(300)));
+    QVERIFY(text.contains(rangeTitle(range)));
+    for (int i = 0; i < count; ++i) {
+        const Problem& p = problems[size_t(i)];
+        QStringList tokens{QStringLiteral("%1.").arg(i + 1)};
+        if (range == 6) {
+            tokens << p.labels[0] << p.labels[1] << QStringLiteral("+") << p.labels[2] << p.labels[3];
+        } else {
+            for (int s = 0; s < 3; ++s) {
+                if (s != p.missingSlot())
+                    tokens << p.labels[size_t(s)];
+                if (s < 2)
+                    tokens << (s == 0 ? QStringLiteral("+") : QStringLiteral("="));
+            }
+        }
+        for (QString& t : tokens)
+            t = QRegularExpression::escape(t);
+        const QRegularExpression sequence(QStringLiteral("(^|\\s)") + tokens.join(QStringLiteral("\\s+")) +
+                                          QStringLiteral("(\\s|$)"));
+        QVERIFY2(sequence.match(text).hasMatch(), qPrintable(QStringLiteral("problem %1").arg(i + 1)));
+    }
+}
+
+void Main01Test::printWithoutLibraryReturnsToSetup()
+{
+    const QString library = printLibraryPath(QStringLiteral("\\Data\\Tisk.dll"));
+    const QString aside = library + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(library, aside));
+    chooseOnSetup(2, 1, QStringLiteral("Eva"));
+    QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
+    QFile::rename(aside, library);
+    QVERIFY(m_fakes->messages.shown.empty());
+    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    flushDeletes();
+    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+}
+
+// ---- pictures to look at -------------------------------------------------------
+
+void Main01Test::renderEachRange()
+{
+    const QString dir = QDir::currentPath();
+    for (int range = 1; range <= 6; ++range) {
+        QPointer<TMainForm01> form = openExercise(range, 2, QStringLiteral("Eva"));
+        QVERIFY(form);
+        answerPage(form, {2, 13}, {4});
+        if (range == 6)
+            form->Stitek2Click();
+        QVERIFY(form->grab().save(dir + QStringLiteral("/main01_range%1_typed.png").arg(range)));
+        check(form);
+        QVERIFY(form->grab().save(dir + QStringLiteral("/main01_range%1_marked.png").arg(range)));
+        QTest::mouseClick(form->IZpet, Qt::LeftButton);
+        flushDeletes();
+        SetupForm->IZpetClick();
+    }
+}
+
+int main(int argc, char** argv)
+{
+    NumlabApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numlab"));
+    Main01Test test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_main01.moc"
