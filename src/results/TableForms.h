@@ -20,14 +20,15 @@
 //       Tabulka1Form->VlozNovyZaznam(name, QString::number(right),
 //                                    QString::number(wrong),
 //                                    MarkForResult(right, problemCount));
+//       Tabulka1Form->UlozSoubor();  // at once, so the row survives a close
 //       // (exercise 15: Tabulka2Form->VlozNovyZaznam(name,
 //       //                   pexesoBoardText(side), QString::number(attempts)))
 //       AppendSessionLog(...);
 //       Tabulka1Form->showTable();   // shown on top and painted at once
 //       closeScreen();               // the exercise screen
 //
-// The new row reaches the file when the pupil leaves the table with its back
-// button (IZpet), which writes the whole list with UlozSoubor.
+// Leaving the table with its back button (IZpet) writes the whole list again
+// with UlozSoubor.
 #include "../controls/Screen.h"
 #include "ResultsTable.h"
 

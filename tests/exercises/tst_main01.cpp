@@ -162,6 +162,7 @@ private Q_SLOTS:
     void impossibleDataFileIsReported();
     void printWritesWorksheet_data();
     void printWritesWorksheet();
+    void printerFailureClosesScreen();
     void printWithoutLibraryReturnsToSetup();
     void renderEachRange();
 
@@ -469,16 +470,23 @@ void Main01Test::backDuringContinueAnimation()
     QVERIFY(form);
     answerPage(form);
     int waits = 0;
+    bool hiddenAtOnce = false;
+    bool keptWhileChecking = false;
     m_fakes->clock.duringWait = [&] {
         if (++waits == 5 && form) {
             QTest::mouseClick(form->IZpet, Qt::LeftButton);
-            // Whatever the loop does with deferred deletions: let them happen.
+            hiddenAtOnce = !form->isVisible() && m_program->stage.topScreen() == SetupForm;
+            // The check still runs on the screen: it must outlive this.
             flushDeletes();
+            keptWhileChecking = !form.isNull();
         }
     };
     check(form);
     m_fakes->clock.duringWait = nullptr;
-    QVERIFY(waits < 23);
+    QVERIFY(hiddenAtOnce);
+    QVERIFY(keptWhileChecking);
+    // The animation stopped at once.
+    QVERIFY(waits < 7);
     flushDeletes();
     QVERIFY(!form);
     QCOMPARE(m_program->stage.topScreen(), SetupForm);
@@ -771,6 +779,22 @@ void Main01Test::printWritesWorksheet()
                                           QStringLiteral("(\\s|$)"));
         QVERIFY2(sequence.match(text).hasMatch(), qPrintable(QStringLiteral("problem %1").arg(i + 1)));
     }
+}
+
+void Main01Test::printerFailureClosesScreen()
+{
+    // A PDF that cannot be written is a printer failure.
+    qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(m_install->root() + QStringLiteral("/no/such/dir/x.pdf")));
+    chooseOnSetup(1, 2, QStringLiteral("Eva"));
+    QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QCOMPARE(m_fakes->messages.shown[0].caption, PrintWarningCaption);
+    QCOMPARE(m_fakes->messages.shown[0].text, PrintWarningText);
+    QCOMPARE(m_fakes->messages.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    flushDeletes();
+    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(!NumlabApplication::instance()->terminateRequested());
 }
 
 void Main01Test::printWithoutLibraryReturnsToSetup()

@@ -21,6 +21,9 @@
 // - this header: ExerciseInfo and RangeSettings (what an exercise declares),
 //   rangeTitle(), gridCell() for pages laid out column by column, and
 //   loadRangeData() for the range's data file.
+// - ExerciseScreen.h: the screen itself (top row, papers, scratch pads,
+//   continue animation, check, pages, end of session, print path), with the
+//   virtual hooks through which an exercise's TMainFormNN plugs in.
 //
 // An exercise supplies, in its own folder exNN/:
 // - its records: the ProblemRecord the print library receives (a fixed

@@ -35,11 +35,6 @@ QString fileNamePart(const QString& relativeName)
     return relativeName.mid(relativeName.lastIndexOf(QLatin1Char('\\')) + 1);
 }
 
-// Closes the screen when the print path ends, however it ends.
-struct CloseWhenDone {
-    Screen* screen;
-    ~CloseWhenDone() { screen->closeScreen(); }
-};
 
 } // namespace
 
@@ -262,7 +257,10 @@ void ExerciseScreen::FormCreate()
 void ExerciseScreen::printPath()
 {
     // The screen closes whatever happens below; it is never shown.
-    CloseWhenDone closing{this};
+    struct CloseWhenDone {
+        ExerciseScreen* screen;
+        ~CloseWhenDone() { screen->closeExercise(); }
+    } closing{this};
     const char* entryPoint = print::printEntryPointFor(m_info.number, m_range);
     if (!m_rangeSettings || !entryPoint)
         return;
@@ -290,7 +288,7 @@ void ExerciseScreen::practicePath()
 
     if (!m_rangeSettings) {
         // The setup screen offers only the exercise's ranges.
-        closeScreen();
+        closeExercise();
         return;
     }
     const RangeSettings& range = *m_rangeSettings;
@@ -438,6 +436,30 @@ void ExerciseScreen::setTopButtonsEnabled(bool enabled)
 
 // --- handlers -------------------------------------------------------------
 
+void ExerciseScreen::closeExercise()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    // While a handler of this screen still runs further down the stack (the
+    // check waiting for its animation), the screen is only hidden; that
+    // handler frees it when it returns.
+    m_freeWhenIdle = m_running > 0;
+    setFreeOnClose(!m_freeWhenIdle);
+    closeScreen();
+}
+
+ExerciseScreen::Running::Running(ExerciseScreen* screen) : m_screen(screen)
+{
+    ++m_screen->m_running;
+}
+
+ExerciseScreen::Running::~Running()
+{
+    if (--m_screen->m_running == 0 && m_screen->m_freeWhenIdle)
+        m_screen->deleteLater();
+}
+
 void ExerciseScreen::INoveClick()
 {
     if (m_closing || !m_session || !m_session->newSetEnabled())
@@ -452,6 +474,7 @@ void ExerciseScreen::IKontrClick()
 {
     if (m_closing || !m_session || !m_session->checkEnabled())
         return;
+    const Running running(this);
     playClick();
     // The button is disabled under the pointer: it must not keep its
     // highlighted picture.
@@ -471,8 +494,8 @@ void ExerciseScreen::IKontrClick()
     setAnswersEnabled(false);
     setTopButtonsEnabled(false);
     // The animation waits and so handles events: back may close the screen
-    // meanwhile. The button (a child of this screen) tells whether it still
-    // exists; nothing of this screen is touched after the animation.
+    // meanwhile, which stops the animation; the screen is freed once this
+    // handler has returned.
     m_continue.update(true);
 }
 
@@ -497,7 +520,6 @@ void ExerciseScreen::IPokracujClick()
 
 void ExerciseScreen::endSession()
 {
-    m_closing = true;
     const SessionOutcome outcome = m_session->outcome();
     const QString name = session().PupilName;
     if (Tabulka1Form) {
@@ -508,7 +530,7 @@ void ExerciseScreen::endSession()
     appendSessionRecord(name, ExerciseTitle, RangeTitle, outcome);
     if (Tabulka1Form)
         Tabulka1Form->showTable();
-    closeScreen();
+    closeExercise();
 }
 
 void ExerciseScreen::IZpetClick()
@@ -516,13 +538,12 @@ void ExerciseScreen::IZpetClick()
     if (m_closing || !IZpet->isEnabled())
         return;
     playClick();
-    m_closing = true;
     // A continue animation still playing stops at its next frame.
     m_continue.update(false);
     if (SetupForm)
         SetupForm->showScreen();
     setScreenCursor(ScreenCursor::Pointer);
-    closeScreen();
+    closeExercise();
 }
 
 void ExerciseScreen::ITabulkaClick()

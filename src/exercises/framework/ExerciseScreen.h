@@ -141,6 +141,8 @@ public:
     // practice path otherwise. A picture or data file that cannot be read
     // throws FileError.
     void FormCreate();
+    // Whether the screen has closed (itself, in print mode or when it ended).
+    bool isClosing() const { return m_closing; }
 
     // Published controls.
     TObrazek* T = nullptr;
@@ -234,6 +236,20 @@ private:
     void endSession();
     void slidePad(ScratchPad* pad, bool& open);
     void connectHover(PictureControl* control, bool help);
+    // Closes the screen once; it is freed (deferred) as soon as no handler
+    // of it is running.
+    void closeExercise();
+
+    // Marks a handler that may wait (and so let other handlers run) while it
+    // is on the stack.
+    class Running {
+    public:
+        explicit Running(ExerciseScreen* screen);
+        ~Running();
+
+    private:
+        ExerciseScreen* m_screen;
+    };
 
     const ExerciseInfo& m_info;
     TemplateTable m_templates;
@@ -244,17 +260,22 @@ private:
     std::vector<ProblemControls> m_controls;
     // Set once the screen leaves; nothing is done on it any more.
     bool m_closing = false;
+    int m_running = 0;
+    bool m_freeWhenIdle = false;
 };
 
 // The factory's creator of an exercise screen: constructs the screen and
 // runs its creation. A creation that fails frees the screen and lets the
-// error go on to the program-wide handler.
+// error go on to the program-wide handler. Returns nullptr when the screen
+// closed itself during its creation (print mode).
 template <typename ScreenClass>
 Screen* createExerciseScreen()
 {
     std::unique_ptr<ScreenClass> screen(new ScreenClass());
     screen->FormCreate();
-    return screen.release();
+    // A screen that closed itself (print mode) is on its way out.
+    Screen* created = screen.release();
+    return static_cast<ExerciseScreen*>(created)->isClosing() ? nullptr : created;
 }
 
 } // namespace numlab
