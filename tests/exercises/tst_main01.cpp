@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -178,6 +179,7 @@ private:
     QString resultsFile(int range) const;
     QStringList sessionLogLines() const;
 
+    std::unique_ptr<QTemporaryDir> m_runtime;
     std::unique_ptr<Installation> m_install;
     std::unique_ptr<Fakes> m_fakes;
     std::unique_ptr<Program> m_program;
@@ -186,6 +188,12 @@ private:
 
 void Main01Test::initTestCase()
 {
+    // The main menu's single-instance guard takes its lock in a directory of
+    // our own, so no other test (nor a running copy) meets ours.
+    m_runtime = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_runtime->isValid());
+    QFile::setPermissions(m_runtime->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", m_runtime->path().toLocal8Bit());
     m_install = std::make_unique<Installation>();
     m_install->writeStandardIni();
     m_install->writeFullPack();
