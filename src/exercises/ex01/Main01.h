@@ -17,6 +17,8 @@ public:
 
     // The problems of the page, problem 1 first.
     const std::vector<Problem>& Problems() const { return m_problems; }
+    // Closes the screen; no control invokes it.
+    void UkonceniExecute() { closeExercise(); }
 
 protected:
     void VygenerujSestavu() override;

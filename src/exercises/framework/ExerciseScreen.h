@@ -225,6 +225,9 @@ protected:
                         Qt::Alignment alignment = Qt::AlignCenter);
     TMujEdit* addAnswerBox(int k, const QRect& rect);
     QWidget* addBar(int k, const QRect& rect);
+    // Closes the screen once; it is freed (deferred) as soon as no handler
+    // of it is running.
+    void closeExercise();
 
 private:
     void printPath();
@@ -236,9 +239,6 @@ private:
     void endSession();
     void slidePad(ScratchPad* pad, bool& open);
     void connectHover(PictureControl* control, bool help);
-    // Closes the screen once; it is freed (deferred) as soon as no handler
-    // of it is running.
-    void closeExercise();
 
     // Marks a handler that may wait (and so let other handlers run) while it
     // is on the stack.
