@@ -84,6 +84,37 @@ void typeText(QWidget* widget, const QString& text)
     }
 }
 
+// The control of the screen by its name.
+QWidget* control(QWidget* screen, const QString& name)
+{
+    return screen->findChild<QWidget*>(name);
+}
+
+// A picture drawn transparently: its opaque pixels are those of the file.
+bool showsTransparent(const PictureControl* control, const QString& relative)
+{
+    const QImage shown = control->picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage file = asImage(loadBitmap(DataDir + relative));
+    if (shown.isNull() || shown.size() != file.size())
+        return false;
+    int opaque = 0;
+    int clear = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            if (qAlpha(p) == 0) {
+                ++clear;
+                continue;
+            }
+            ++opaque;
+            if ((p & 0xffffff) != (file.pixel(x, y) & 0xffffff))
+                return false;
+        }
+    }
+    // The colour of the bottom-left pixel is see-through.
+    return opaque > 0 && clear > 0 && qAlpha(shown.pixel(0, shown.height() - 1)) == 0;
+}
+
 // A point of both screens where no control lies.
 const QPoint Neutral(320, 100);
 
@@ -206,6 +237,12 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    // both screens
+    void layout_data();
+    void layout();
+    void hoverConvention_data();
+    void hoverConvention();
+
     // main menu
     void nothingBeforeACategory();
     void categoryShowsItsSlots_data();
@@ -237,6 +274,7 @@ private Q_SLOTS:
     void backResetsEverything();
     void setupLogoHelp_data();
     void setupLogoHelp();
+    void titleAndNameBoxOnEveryShowing();
 
     // exercise factory
     void unavailableExerciseIsReported();
@@ -283,6 +321,8 @@ void MenusTest::init()
     m_fakes = std::make_unique<Fakes>();
     m_install->load();
     session() = SessionSettings();
+    // The screen cursor is program-wide: no test inherits the last one's.
+    setScreenCursor(ScreenCursor::Pointer);
     for (int exercise = 1; exercise <= ExerciseCount; ++exercise)
         registerExercise(exercise, {});
 }
@@ -303,6 +343,131 @@ void MenusTest::chooseRangeAndCount(Program& program, int range, int k)
 {
     QTest::mouseClick(program.setupForm()->IRange[range - 1], Qt::LeftButton);
     QTest::mouseClick(program.setupForm()->ICount[k - 1], Qt::LeftButton);
+}
+
+// ---- both screens ---------------------------------------------------------------
+
+void MenusTest::layout_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    const auto menu = [](const char* name, int l, int t, int w, int h) {
+        QTest::addRow("menu %s", name) << QStringLiteral("SelectForm") << 0 << QString::fromLatin1(name) << QRect(l, t, w, h);
+    };
+    menu("IKonec", 546, 5, 91, 75);
+    menu("Right", 333, 113, 300, 358);
+    menu("Sample", 333, 303, 299, 159);
+    menu("ILeft1", 8, 113, 300, 53);
+    menu("ILeft2", 8, 174, 300, 53);
+    menu("ILeft3", 8, 235, 300, 53);
+    menu("ILeft4", 8, 296, 300, 53);
+    menu("ILeft5", 8, 357, 300, 53);
+    menu("ILeft6", 8, 418, 300, 53);
+    menu("IRight1", 343, 123, 278, 52);
+    menu("IRight2", 343, 174, 278, 51);
+    menu("IRight3", 343, 224, 278, 52);
+    menu("IZorbeta", 16, 8, 521, 65);
+    const auto setupRow = [](int exercise, const char* name, int l, int t, int w, int h) {
+        QTest::addRow("setup %02d %s", exercise, name)
+            << QStringLiteral("SetupForm") << exercise << QString::fromLatin1(name) << QRect(l, t, w, h);
+    };
+    setupRow(1, "IZpet", 546, 5, 91, 75);
+    setupRow(1, "IZorbeta", 16, 8, 521, 65);
+    setupRow(1, "Priklady", 6, 90, 225, 45);
+    setupRow(1, "PravaSipka", 416, 157, 88, 100);
+    setupRow(1, "LevaSipka", 98, 278, 88, 100);
+    setupRow(1, "IDo20", 428, 116, 72, 29);
+    setupRow(1, "IDo100", 517, 157, 84, 29);
+    setupRow(1, "IPres100", 516, 228, 110, 29);
+    setupRow(1, "IDes", 404, 270, 122, 29);
+    setupRow(1, "IZap", 309, 228, 100, 29);
+    setupRow(1, "IZlomky", 320, 157, 90, 29);
+    setupRow(1, "I10", 130, 238, 56, 29);
+    setupRow(1, "I20", 201, 278, 57, 29);
+    setupRow(1, "I30", 200, 355, 56, 29);
+    setupRow(1, "I40", 125, 394, 56, 29);
+    setupRow(1, "I50", 49, 355, 43, 29);
+    setupRow(1, "EJmeno", 397, 366, 195, 20);
+    setupRow(1, "ITiskni", 47, 457, 94, 23);
+    setupRow(1, "IPokracuj", 500, 457, 94, 23);
+    // The memory game moves the first board button only.
+    setupRow(15, "I10", 119, 238, 56, 29);
+    setupRow(15, "I40", 125, 394, 56, 29);
+}
+
+void MenusTest::layout()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, exercise);
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    Program program;
+    if (exercise != 0)
+        openSetup(program, exercise);
+    QWidget* form = screen == QLatin1String("SelectForm") ? static_cast<QWidget*>(program.menu()) : program.setupForm();
+    QCOMPARE(form->size(), QSize(640, 480));
+    QWidget* w = control(form, name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), rect);
+    // Pictures take no keyboard focus; the name box is the only control that does.
+    QCOMPARE(w->focusPolicy() != Qt::NoFocus, name == QLatin1String("EJmeno"));
+}
+
+void MenusTest::hoverConvention_data()
+{
+    QTest::addColumn<int>("exercise"); // 0: the main menu with category 2 chosen
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("leaveResets");
+    const int hand = int(ScreenCursor::Hand);
+    const int help = int(ScreenCursor::Help);
+    const int pointer = int(ScreenCursor::Pointer);
+    QTest::newRow("menu category") << 0 << "ILeft1" << true << hand << true;
+    QTest::newRow("menu chosen category") << 0 << "ILeft2" << false << pointer << true;
+    QTest::newRow("menu exercise") << 0 << "IRight3" << true << hand << true;
+    QTest::newRow("menu exit") << 0 << "IKonec" << true << hand << true;
+    QTest::newRow("menu logo") << 0 << "IZorbeta" << true << help << true;
+    QTest::newRow("setup range") << 3 << "IDo100" << true << hand << true;
+    QTest::newRow("setup range not offered") << 3 << "IDo20" << false << pointer << true;
+    QTest::newRow("setup count") << 3 << "I50" << true << hand << true;
+    QTest::newRow("setup board 50 off") << 15 << "I50" << false << pointer << true;
+    QTest::newRow("setup back") << 3 << "IZpet" << true << hand << true;
+    QTest::newRow("setup logo") << 3 << "IZorbeta" << true << help << true;
+    QTest::newRow("setup continue unavailable") << 3 << "IPokracuj" << false << pointer << false;
+    QTest::newRow("setup print unavailable") << 3 << "ITiskni" << false << pointer << false;
+}
+
+void MenusTest::hoverConvention()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, name);
+    QFETCH(bool, sound);
+    QFETCH(int, cursor);
+    QFETCH(bool, leaveResets);
+    Program program;
+    QWidget* form = program.menu();
+    if (exercise == 0) {
+        QTest::mouseClick(program.menu()->ILeft[1], Qt::LeftButton);
+    } else {
+        openSetup(program, exercise);
+        form = program.setupForm();
+    }
+    QWidget* w = control(form, name);
+    QVERIFY2(w, qPrintable(name));
+    QTest::mouseMove(form, Neutral);
+    m_fakes->sound.played.clear();
+    QTest::mouseMove(w);
+    QCOMPARE(playedCount(m_fakes->sound, QStringLiteral("Enter.wav")), sound ? 1 : 0);
+    QCOMPARE(m_fakes->sound.played.size(), sound ? 1 : 0);
+    QCOMPARE(int(currentScreenCursor()), cursor);
+    // Leaving restores the arrow; a picture that can be disabled leaves the
+    // cursor alone while it is disabled.
+    setScreenCursor(ScreenCursor::Hand);
+    QTest::mouseMove(form, Neutral);
+    QCOMPARE(currentScreenCursor(), leaveResets ? ScreenCursor::Pointer : ScreenCursor::Hand);
 }
 
 // ---- main menu ----------------------------------------------------------------
@@ -574,8 +739,7 @@ void MenusTest::offeredRanges()
     program.setupForm()->IZpetClick();
     openSetup(program, exercise);
     TSetupForm* form = program.setupForm();
-    QVERIFY(shows(form->Priklady, setup(QStringLiteral("t_%1.bmp").arg(twoDigits(exercise)))) ||
-            !form->Priklady->picture().isNull());
+    QVERIFY(showsTransparent(form->Priklady, setup(QStringLiteral("t_%1.bmp").arg(twoDigits(exercise)))));
     for (int r = 1; r <= RangeCount; ++r) {
         const bool isOffered = offered.contains(QString::number(r));
         QCOMPARE(rangeOffered(exercise, r), isOffered);
@@ -907,6 +1071,22 @@ void MenusTest::setupLogoHelp()
     QCOMPARE(program.stage.topScreen(), HelpForm);
     QTest::mouseClick(HelpForm, Qt::LeftButton);
     QCOMPARE(program.stage.topScreen(), program.setupForm());
+}
+
+void MenusTest::titleAndNameBoxOnEveryShowing()
+{
+    Program program;
+    program.stage.activateWindow();
+    for (int exercise : {2, 15, 9}) {
+        openSetup(program, exercise);
+        TSetupForm* form = program.setupForm();
+        // The exercise's own title, drawn transparently.
+        QVERIFY2(showsTransparent(form->Priklady, setup(QStringLiteral("t_%1.bmp").arg(twoDigits(exercise)))),
+                 qPrintable(QString::number(exercise)));
+        // The name box is first in the tab order: typing goes there at once.
+        QCOMPARE(QApplication::focusWidget(), form->EJmeno);
+        form->IZpetClick();
+    }
 }
 
 // ---- exercise factory ---------------------------------------------------------
