@@ -9,8 +9,16 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QStyleHints>
 
 namespace numlab {
+
+namespace {
+// The picture that took the last press, and when.
+QPointer<PictureControl> g_lastPressed;
+quint64 g_lastPressTime = 0;
+} // namespace
 
 PictureControl::PictureControl(QWidget* parent, const QString& objectName) : QWidget(parent)
 {
@@ -42,6 +50,19 @@ void PictureControl::paintEvent(QPaintEvent*)
 void PictureControl::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
+    g_lastPressed = this;
+    g_lastPressTime = event->timestamp();
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press only on the picture that
+    // took the first one. When the first click changed the screen (an
+    // exercise chosen, back to the menu), what appeared under the pointer is
+    // not clicked.
+    const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (g_lastPressed == this && event->timestamp() - g_lastPressTime <= interval)
+        mousePressEvent(event);
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void tabStaysOnTopScreen();
     // Last: the test tool keeps the pointer grabbed after this one.
     void releaseOutsideIsNoClick();
+    void doubleClickOnOnePictureIsTwoClicks();
 };
 
 void PicturesTest::stripSlicesIntoFrames()
@@ -197,6 +198,15 @@ void PicturesTest::releaseOutsideIsNoClick()
     QTest::mousePress(rig.button, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(rig.button, Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(clicked.count(), 0);
+}
+
+void PicturesTest::doubleClickOnOnePictureIsTwoClicks()
+{
+    Fakes fakes;
+    Rig rig;
+    QSignalSpy clicked(rig.button, &PictureControl::clicked);
+    QTest::mouseDClick(rig.parent.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(clicked.count(), 2);
 }
 
 void PicturesTest::plainAndHighlightTwins()

@@ -253,6 +253,7 @@ private Q_SLOTS:
     void newCategoryClearsSlotsAndSample();
     void clickWithoutEnterOpensExerciseUnderPointer();
     void chosenCategoryTakesNoClick();
+    void doubleClickClicksOnce();
     void exitQuestion_data();
     void exitQuestion();
     void stageCloseAsksToo();
@@ -643,6 +644,35 @@ void MenusTest::chosenCategoryTakesNoClick()
     QTest::mouseClick(menu->ILeft[4], Qt::LeftButton);
     QVERIFY(m_fakes->sound.played.isEmpty());
     QCOMPARE(menu->CategoryNumber, 5);
+}
+
+void MenusTest::doubleClickClicksOnce()
+{
+    // A double click whose first click changes the screen does not click what
+    // appears under the pointer: a double-clicked exercise chooses no range,
+    // a double-clicked back button does not ask to end the program.
+    Program program;
+    TSelectForm* menu = program.menu();
+    QWindow* window = program.stage.windowHandle();
+    QVERIFY(window);
+    const auto onStage = [&](QWidget* w, QPoint p) { return w->mapTo(&program.stage, p); };
+    QTest::mouseClick(menu->ILeft[0], Qt::LeftButton);
+    // Slot 3 of category 1 lies where the setup screen has "záporná čísla".
+    TObrazek* zap = program.setupForm()->IRange[RangeZap - 1];
+    const QPoint overZap = zap->geometry().center();
+    QVERIFY(menu->IRight[2]->geometry().contains(overZap));
+    hover(menu->IRight[2]);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, onStage(menu, overZap));
+    QCOMPARE(session().ExerciseNumber, 3);
+    QCOMPARE(program.stage.topScreen(), program.setupForm());
+    QCOMPARE(session().NumberRange, 0);
+    QVERIFY(zap->isEnabled());
+
+    // Back lies where the main menu has its exit button.
+    TSetupForm* form = program.setupForm();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, onStage(form, form->IZpet->geometry().center()));
+    QCOMPARE(program.stage.topScreen(), menu);
+    QVERIFY(m_fakes->messages.shown.empty());
 }
 
 void MenusTest::exitQuestion_data()
