@@ -1374,9 +1374,13 @@ void MenusTest::renderScreens()
 {
     Program program;
     TSelectForm* menu = program.menu();
+    const QString dir = QDir::currentPath();
+    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select_start.png")));
+    QTest::mouseClick(menu->ILeft[3], Qt::LeftButton);
+    hover(menu->IRight[0]);
+    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select_10.png")));
     QTest::mouseClick(menu->ILeft[0], Qt::LeftButton);
     hover(menu->IRight[1]);
-    const QString dir = QDir::currentPath();
     QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select.png")));
     QTest::mouseClick(menu->IRight[1], Qt::LeftButton);
     TSetupForm* form = program.setupForm();
@@ -1387,6 +1391,11 @@ void MenusTest::renderScreens()
     openSetup(program, 15);
     chooseRangeAndCount(program, 3, 2);
     QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup15.png")));
+    form->IZpetClick();
+    openSetup(program, 3);
+    chooseRangeAndCount(program, 6, 5);
+    typeText(form->EJmeno, QStringLiteral("Ota"));
+    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup03.png")));
 }
 
 int main(int argc, char** argv)
