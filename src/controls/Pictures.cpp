@@ -52,6 +52,13 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked();
 }
 
+void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click is no new click: a quick double
+    // click on a button acts once, as a single click does.
+    m_pressed = false;
+}
+
 bool PictureControl::event(QEvent* event)
 {
     // Enter and leave are reported for disabled pictures too. The window
