@@ -144,7 +144,7 @@ void TGRAlignEdit::keyPressEvent(QKeyEvent* event)
         key = QChar();
         refuse();
     }
-    m_previousText = text();
+    rememberPreviousText();
     Q_EMIT OnKeyPress(key);
     if (key.isNull()) {
         event->accept();
@@ -174,7 +174,7 @@ void TGRAlignEdit::inputMethodEvent(QInputMethodEvent* event)
         else
             refuse();
     }
-    m_previousText = text();
+    rememberPreviousText();
     if (accepted == commit) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -184,10 +184,21 @@ void TGRAlignEdit::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(&filtered);
 }
 
+void TGRAlignEdit::rememberPreviousText()
+{
+    m_previousText = text();
+    m_previousCursor = cursorPosition();
+}
+
 void TGRAlignEdit::changeStep()
 {
-    if (const std::optional<QString> restore = restoredText(m_filter, text(), m_previousText))
+    if (const std::optional<QString> restore = restoredText(m_filter, text(), m_previousText)) {
         setText(*restore); // runs the change step again for the restored text
+        // An undone key leaves the caret where it was before the key, so the
+        // pupil goes on typing at the same place.
+        if (text() == m_previousText)
+            setCursorPosition(std::min(m_previousCursor, static_cast<int>(text().size())));
+    }
     Q_EMIT OnChange();
 }
 

@@ -103,6 +103,7 @@ protected:
 
 private:
     void refuse();
+    void rememberPreviousText();
     void changeStep();
 
     EditFilter m_filter;
@@ -110,6 +111,7 @@ private:
     bool m_beep = true;
     TAlignment m_alignment = TAlignment::taLeftJustify;
     QString m_previousText;
+    int m_previousCursor = 0; // the caret in the previous text
 };
 
 } // namespace numlab

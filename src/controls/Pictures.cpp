@@ -9,16 +9,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QStyleHints>
 
 namespace numlab {
-
-namespace {
-// The picture that took the last press, and when.
-QPointer<PictureControl> g_lastPressed;
-quint64 g_lastPressTime = 0;
-} // namespace
 
 PictureControl::PictureControl(QWidget* parent, const QString& objectName) : QWidget(parent)
 {
@@ -50,19 +42,6 @@ void PictureControl::paintEvent(QPaintEvent*)
 void PictureControl::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
-    g_lastPressed = this;
-    g_lastPressTime = event->timestamp();
-}
-
-void PictureControl::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click is a press only on the picture that
-    // took the first one. When the first click changed the screen (an
-    // exercise chosen, back to the menu), what appeared under the pointer is
-    // not clicked.
-    const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    if (g_lastPressed == this && event->timestamp() - g_lastPressTime <= interval)
-        mousePressEvent(event);
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)
@@ -71,6 +50,13 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click is no new click: a quick double
+    // click on a button acts once, as a single click does.
+    m_pressed = false;
 }
 
 bool PictureControl::event(QEvent* event)

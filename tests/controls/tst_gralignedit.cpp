@@ -224,7 +224,7 @@ void GRAlignEditTest::typing_data()
     QTest::addColumn<TTextType>("type");
     QTest::addColumn<bool>("onlyPositive");
     QTest::addColumn<bool>("separator");
-    QTest::addColumn<QString>("keys"); // '<' is Home, '#' is Backspace
+    QTest::addColumn<QString>("keys"); // '<' is Home, '>' is Right, '#' is Backspace
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("beeps");
 
@@ -235,6 +235,10 @@ void GRAlignEditTest::typing_data()
                                              << 0;
     QTest::newRow("minus in front of five") << N << false << true << QStringLiteral("5<-") << QStringLiteral("-5")
                                             << 0;
+    QTest::newRow("undone key leaves the caret where it was")
+        << N << false << true << QStringLiteral("1,5<>,2") << QStringLiteral("12,5") << 0;
+    QTest::newRow("undone minus, typing goes on at the end")
+        << N << false << true << QStringLiteral("5-3") << QStringLiteral("53") << 0;
     QTest::newRow("decimal answer") << N << false << true << QStringLiteral("-12,5") << QStringLiteral("-12,5") << 0;
     QTest::newRow("second comma undone") << N << false << true << QStringLiteral("1,2,3")
                                          << QStringLiteral("1,23") << 0;
@@ -271,6 +275,8 @@ void GRAlignEditTest::typing()
     for (const QChar c : keys) {
         if (c == QLatin1Char('<'))
             QTest::keyClick(&box, Qt::Key_Home);
+        else if (c == QLatin1Char('>'))
+            QTest::keyClick(&box, Qt::Key_Right);
         else if (c == QLatin1Char('#'))
             QTest::keyClick(&box, Qt::Key_Backspace);
         else

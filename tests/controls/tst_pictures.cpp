@@ -93,7 +93,7 @@ private Q_SLOTS:
     void tabStaysOnTopScreen();
     // Last: the test tool keeps the pointer grabbed after this one.
     void releaseOutsideIsNoClick();
-    void doubleClickOnOnePictureIsTwoClicks();
+    void doubleClickIsOneClick();
 };
 
 void PicturesTest::stripSlicesIntoFrames()
@@ -200,12 +200,20 @@ void PicturesTest::releaseOutsideIsNoClick()
     QCOMPARE(clicked.count(), 0);
 }
 
-void PicturesTest::doubleClickOnOnePictureIsTwoClicks()
+void PicturesTest::doubleClickIsOneClick()
 {
+    // A pupil's double click on a button acts once; a later click counts again.
     Fakes fakes;
     Rig rig;
     QSignalSpy clicked(rig.button, &PictureControl::clicked);
-    QTest::mouseDClick(rig.parent.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    // What a widget gets for a double click: press, release, double click
+    // (standing for the second press), release.
+    QTest::mousePress(rig.button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(rig.button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(rig.button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(rig.button, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.count(), 1);
+    QTest::mouseClick(rig.button, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicked.count(), 2);
 }
 

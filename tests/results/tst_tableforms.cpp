@@ -354,6 +354,22 @@ void TableFormsTest::rendersReadably()
             ink += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
     }
     QVERIFY(ink > 20);
+
+    setup.inst.writeFile(setup.results(QStringLiteral("P15zap.res")),
+                         QByteArray("Ema|3 x 3|9\r\nOnd\xf8\x65j \xd8\xedha|4 x 4|18\r\nTom|6 x 6|41\r\n"));
+    TTabulka2Form pexeso;
+    pexeso.loadTable(15, 5);
+    pexeso.showTable();
+    const QImage pexesoImage = pexeso.grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("NUMLAB_SAVE_RENDERS"))
+        pexesoImage.save(qEnvironmentVariable("NUMLAB_SAVE_RENDERS") + QStringLiteral("/tabulka2.png"));
+    // Row 2's board "4 x 4" is drawn inside its cell.
+    ink = 0;
+    for (int y = 195; y < 215; ++y) {
+        for (int x = 430; x < 500; ++x)
+            ink += qGray(pexesoImage.pixel(x, y)) < 80 ? 1 : 0;
+    }
+    QVERIFY(ink > 10);
 }
 
 QTEST_MAIN(TableFormsTest)
