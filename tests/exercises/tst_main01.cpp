@@ -161,6 +161,7 @@ private Q_SLOTS:
     void titleOpensHelp();
     void hoverConvention();
     void impossibleDataFileIsReported();
+    void givenZeroKeepsTheBoxOnTheMissingSlot();
     void printWritesWorksheet_data();
     void printWritesWorksheet();
     void printerFailureClosesScreen();
@@ -728,6 +729,30 @@ void Main01Test::impossibleDataFileIsReported()
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
     QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+}
+
+void Main01Test::givenZeroKeepsTheBoxOnTheMissingSlot()
+{
+    // A data file of the negative range whose first template is a bare 0:
+    // many given numbers read "0", like the missing sum. The box still goes
+    // onto the sum, where the check looks for the answer.
+    const QString file = nativePath(DataDir + QStringLiteral("\\Data\\P01zap.dat"));
+    const QByteArray original = readBytes(file);
+    m_install->writeFile(file, QByteArray("A0Bn\r\n"));
+    TMainForm01* form = openExercise(5, 2);
+    m_install->writeFile(file, original);
+    QVERIFY(form);
+    int givenZeros = 0;
+    for (int k = 1; k <= form->ShownCount(); ++k) {
+        const ProblemControls& c = form->problemControls(k);
+        givenZeros += int(c.labels[0]->text() == ex01::MissingMarker || c.labels[1]->text() == ex01::MissingMarker);
+        QCOMPARE(c.labels[2]->text(), ex01::MissingMarker);
+        QCOMPARE(box(form, k)->geometry(), c.labels[2]->geometry());
+    }
+    QVERIFY(givenZeros > 0);
+    answerPage(form);
+    check(form);
+    QCOMPARE(form->RightCount(), form->ShownCount());
 }
 
 // ---- print path -------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "Main01.h"
 
+#include <algorithm>
+
 namespace numlab::ex01 {
 
 TMainForm01::TMainForm01(QWidget* parent)
@@ -48,16 +50,16 @@ void TMainForm01::placeAnswers()
     // In the fraction range the boxes stay where the layout put them.
     if (fractions())
         return;
-    for (int k = 1; k <= std::min(ShownCount(), laidOutCount()); ++k) {
+    const int count = std::min({ShownCount(), laidOutCount(), int(m_problems.size())});
+    for (int k = 1; k <= count; ++k) {
         const ProblemControls& c = problemControls(k);
-        // The box goes onto the label that holds the missing marker.
-        for (int i = 0; i < 3; ++i) {
-            if (c.labels[size_t(i)]->text() == MissingMarker) {
-                c.answers.front()->setGeometry(c.labels[size_t(i)]->geometry());
-                c.answers.front()->raise();
-                break;
-            }
-        }
+        // The box goes onto the label of the missing number (the one that
+        // holds the missing marker), found from the problem itself as the
+        // check finds it: a given number that a data file makes "0" must
+        // not pull the box away from the slot the answer is checked for.
+        const TMujLabel* slot = c.labels[size_t(m_problems[size_t(k - 1)].missingSlot())];
+        c.answers.front()->setGeometry(slot->geometry());
+        c.answers.front()->raise();
     }
 }
 
