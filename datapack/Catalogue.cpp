@@ -4,28 +4,6 @@
 
 namespace numlab::datapack {
 
-QString exerciseTitle(int exercise)
-{
-    static const QStringList titles = {
-        QStringLiteral("Sčítání dvou čísel"),
-        QStringLiteral("Odčítání dvou čísel"),
-        QStringLiteral("Sčítání a odčítání tří čísel"),
-        QStringLiteral("Násobení dvou čísel"),
-        QStringLiteral("Dělení dvou čísel"),
-        QStringLiteral("Tři čísla a závorky"),
-        QStringLiteral("Porovnávání čísel"),
-        QStringLiteral("Porovnávání čísel (o kolik?)"),
-        QStringLiteral("Číselná osa"),
-        QStringLiteral("Vláček"),
-        QStringLiteral("Pyramida"),
-        QStringLiteral("Čtverec 3 x 3"),
-        QStringLiteral("Tabulka"),
-        QStringLiteral("Porovnávání jednotek"),
-        QStringLiteral("Pexeso"),
-    };
-    return exercise >= 1 && exercise <= titles.size() ? titles.at(exercise - 1) : QString();
-}
-
 int firstExercise(int category)
 {
     static const int first[] = {1, 4, 7, 10, 12, 14};
@@ -56,20 +34,6 @@ QString categoryCaption(int category)
         QStringLiteral("Jednotky a pexeso"),
     };
     return category >= 1 && category <= 6 ? captions.at(category - 1) : QString();
-}
-
-QString rangeCaption(int range)
-{
-    static const QStringList captions = {
-        QStringLiteral("do 20"),           QStringLiteral("do 100"),        QStringLiteral("přes 100"),
-        QStringLiteral("desetinná čísla"), QStringLiteral("záporná čísla"), QStringLiteral("zlomky"),
-    };
-    return range >= 1 && range <= 6 ? captions.at(range - 1) : QString();
-}
-
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace numlab::datapack

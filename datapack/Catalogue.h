@@ -1,12 +1,12 @@
 #pragma once
-// What the pictures name: the fifteen exercises, their menu categories and
-// the six number ranges, with the Czech texts the screens show.
+// What the pictures name beyond the program's shared names (exercise titles
+// and range captions, shell/Names.h): the main menu's categories.
+#include "shell/Names.h"
+
 #include <QString>
 
 namespace numlab::datapack {
 
-// The exercise's title, "Sčítání dvou čísel" (1) to "Pexeso" (15).
-QString exerciseTitle(int exercise);
 // The menu category (1 to 6) an exercise belongs to.
 int exerciseCategory(int exercise);
 // The exercises of a category, first and last.
@@ -14,9 +14,5 @@ int firstExercise(int category);
 int lastExercise(int category);
 // The caption of a category button.
 QString categoryCaption(int category);
-// The range caption, "do 20" (1) to "zlomky" (6).
-QString rangeCaption(int range);
-// Two digits: 1 -> "01".
-QString twoDigits(int n);
 
 } // namespace numlab::datapack

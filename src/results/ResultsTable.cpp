@@ -1,6 +1,7 @@
 #include "ResultsTable.h"
 
 #include "../platform/TextFile.h"
+#include "../shell/Names.h"
 
 namespace numlab {
 
@@ -23,19 +24,11 @@ PexesoTableRecord PexesoTableRecord::fromFields(const QStringList& fields)
     return {fieldAt(fields, 0), fieldAt(fields, 1), fieldAt(fields, 2)};
 }
 
-QString rangeFileWord(int range)
-{
-    static const char* const words[] = {"do20", "do100", "pres", "des", "zap", "zl"};
-    if (range < 1 || range > 6)
-        return QString();
-    return QString::fromLatin1(words[range - 1]);
-}
-
 QString resultsTableFileName(int exercise, int range)
 {
     if (exercise < 1 || exercise > 15 || range < 1 || range > 6)
         return QString();
-    return QStringLiteral("P%1%2.res").arg(exercise, 2, 10, QLatin1Char('0')).arg(rangeFileWord(range));
+    return QStringLiteral("P") + twoDigits(exercise) + rangeWord(range) + QStringLiteral(".res");
 }
 
 QString pexesoBoardText(int side)

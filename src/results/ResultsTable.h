@@ -45,8 +45,6 @@ struct PexesoTableRecord {
 // The file name of the table of an exercise (1 to 15) and number range (1 to
 // 6): "P01do20.res", "P12zl.res". Empty for numbers out of range.
 QString resultsTableFileName(int exercise, int range);
-// The word of a number range in file names: do20, do100, pres, des, zap, zl.
-QString rangeFileWord(int range);
 // The board text of the memory game for a board side of 3 to 6: "4 x 4".
 QString pexesoBoardText(int side);
 

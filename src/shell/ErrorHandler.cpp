@@ -15,6 +15,13 @@ ErrorKind classifyError(const std::exception& error)
     return ErrorKind::Other;
 }
 
+void showFileErrorMessage()
+{
+    showMessage(QStringLiteral("Chyba aplikace"),
+                QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena."),
+                MessageIcon::Stop);
+}
+
 void AppOnException(const std::exception& error)
 {
     bool terminate = true;
@@ -32,9 +39,7 @@ void AppOnException(const std::exception& error)
         terminate = false;
         break;
     case ErrorKind::Other:
-        showMessage(QStringLiteral("Chyba aplikace"),
-                    QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena."),
-                    MessageIcon::Stop);
+        showFileErrorMessage();
         break;
     }
     if (terminate) {

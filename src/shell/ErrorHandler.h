@@ -10,6 +10,10 @@ enum class ErrorKind { Conversion, NoPrinter, Other };
 
 ErrorKind classifyError(const std::exception& error);
 
+// "Chyba aplikace": the graphic or data files cannot be loaded; the program
+// will end.
+void showFileErrorMessage();
+
 // Shows the message of the error's kind and, unless it is the printer
 // message, asks the application to terminate.
 void AppOnException(const std::exception& error);

@@ -112,9 +112,7 @@ int startProgram(NumlabApplication& app)
                     MessageIcon::Stop);
         started = false;
     } catch (const std::exception&) {
-        showMessage(QStringLiteral("Chyba aplikace"),
-                    QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena."),
-                    MessageIcon::Stop);
+        showFileErrorMessage();
         started = false;
     }
 

@@ -136,7 +136,7 @@ void Exercise01Test::rangeSettings()
     QCOMPARE(info.range(4)->dataFile, QStringLiteral("\\Data\\P01des.dat"));
     QCOMPARE(info.range(6)->paperBitmap, QStringLiteral("\\Bitmap\\Mat\\01zl.bmp"));
     QVERIFY(info.range(7) == nullptr);
-    QCOMPARE(rangeTitle(3), QStringLiteral("přes 100"));
+    QCOMPARE(rangeCaption(3), QStringLiteral("přes 100"));
 }
 
 void Exercise01Test::layoutGeometry()

@@ -126,15 +126,6 @@ int playedCount(const RecordingSoundPlayer& sound, const QString& name)
     return n;
 }
 
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
 } // namespace
 
 class Main01Test : public QObject {
@@ -180,7 +171,7 @@ private:
     QString resultsFile(int range) const;
     QStringList sessionLogLines() const;
 
-    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::unique_ptr<PrivateRuntimeDir> m_runtime;
     std::unique_ptr<Installation> m_install;
     std::unique_ptr<Fakes> m_fakes;
     std::unique_ptr<Program> m_program;
@@ -191,10 +182,8 @@ void Main01Test::initTestCase()
 {
     // The main menu's single-instance guard takes its lock in a directory of
     // our own, so no other test (nor a running copy) meets ours.
-    m_runtime = std::make_unique<QTemporaryDir>();
+    m_runtime = std::make_unique<PrivateRuntimeDir>();
     QVERIFY(m_runtime->isValid());
-    QFile::setPermissions(m_runtime->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", m_runtime->path().toLocal8Bit());
     m_install = std::make_unique<Installation>();
     m_install->writeStandardIni();
     m_install->writeFullPack();
@@ -310,7 +299,7 @@ void Main01Test::wholeSession()
     const QStringList resultsBefore = readTextLines(resultsFile(range));
     QPointer<TMainForm01> form = openExercise(range, 5, name);
     QVERIFY(form);
-    QCOMPARE(form->RangeTitle, rangeTitle(range));
+    QCOMPARE(form->RangeTitle, rangeCaption(range));
     QVERIFY(shows(form->TT, ex01::info().range(range)->subtitleBitmap));
     QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_01.bmp")));
     QCOMPARE(Tabulka1Form->TableFileName, resultsFile(range));
@@ -370,7 +359,7 @@ void Main01Test::wholeSession()
     QCOMPARE(rows.size(), resultsBefore.size() + 1);
     QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
     QCOMPARE(sessionLogLines(),
-             sessionLogRecord(LogVariant::Marked, name, QStringLiteral("Sčítání dvou čísel"), rangeTitle(range),
+             sessionLogRecord(LogVariant::Marked, name, QStringLiteral("Sčítání dvou čísel"), rangeCaption(range),
                               QString::number(right), QString::number(wrong), mark, numlab::clock().now()));
     flushDeletes();
     QVERIFY(!form);
@@ -792,7 +781,7 @@ void Main01Test::printWritesWorksheet()
     QCOMPARE(problems.size(), size_t(count));
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(name), qPrintable(text.left(300)));
-    QVERIFY(text.contains(rangeTitle(range)));
+    QVERIFY(text.contains(rangeCaption(range)));
     for (int i = 0; i < count; ++i) {
         const Problem& p = problems[size_t(i)];
         QStringList tokens{QStringLiteral("%1.").arg(i + 1)};

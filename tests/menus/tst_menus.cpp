@@ -300,7 +300,7 @@ private:
     QProcess* startChild(const QStringList& args);
     QStringList finish(QProcess* child, int timeoutMs = 30000);
 
-    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::unique_ptr<PrivateRuntimeDir> m_runtime;
     std::unique_ptr<Installation> m_install;
     std::unique_ptr<Fakes> m_fakes;
 };
@@ -308,10 +308,8 @@ private:
 void MenusTest::initTestCase()
 {
     // A lock directory of our own, so no real copy and no other test meets ours.
-    m_runtime = std::make_unique<QTemporaryDir>();
+    m_runtime = std::make_unique<PrivateRuntimeDir>();
     QVERIFY(m_runtime->isValid());
-    QFile::setPermissions(m_runtime->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", m_runtime->path().toLocal8Bit());
     m_install = std::make_unique<Installation>();
     m_install->writeStandardIni();
     m_install->writeFullPack();

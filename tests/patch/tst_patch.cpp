@@ -202,7 +202,7 @@ private Q_SLOTS:
     void neEndsAtOnce();
 
 private:
-    QTemporaryDir m_runtime;
+    PrivateRuntimeDir m_runtime;
 };
 
 void PatchTest::initTestCase()
@@ -210,7 +210,6 @@ void PatchTest::initTestCase()
     // The lock lives in the runtime directory: one of the test's own keeps it
     // apart from a numlab that runs on this machine and from other tests.
     QVERIFY(m_runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
 void PatchTest::dialogLayout()

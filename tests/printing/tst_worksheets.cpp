@@ -34,16 +34,6 @@ const char* builtLibrary(const char* library)
     return NUMLAB_TISK_LIBRARY;
 }
 
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString();
-    // Compatibility forms fold typographic ligatures ("ﬁ") back into letters.
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
 } // namespace
 
 class WorksheetsTest : public QObject {

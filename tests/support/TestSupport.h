@@ -82,4 +82,21 @@ private:
 
 QByteArray readBytes(const QString& path);
 
+// A runtime directory of the test's own (mode 0700) as XDG_RUNTIME_DIR, so the
+// instance lock of a test never meets a running numlab or another test.
+class PrivateRuntimeDir {
+public:
+    PrivateRuntimeDir();
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs a command-line tool and returns its standard output (in Unicode
+// compatibility form, so typographic ligatures read as letters), or a null
+// text when it cannot run or fails.
+QString runTool(const QString& program, const QStringList& arguments);
+
 } // namespace numlab::test

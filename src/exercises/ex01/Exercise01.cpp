@@ -3,6 +3,7 @@
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
+#include "shell/Names.h"
 #include "shell/Shared.h"
 
 #include <algorithm>
@@ -169,7 +170,7 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 1;
-        e.title = QStringLiteral("Sčítání dvou čísel");
+        e.title = exerciseTitle(1);
         e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_01.bmp");
         e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help01.bmp");
         e.printLibrary = QStringLiteral("\\Data\\Tisk.dll");

@@ -19,7 +19,7 @@
 // - PageSession.h: the session's counters, pages and the states Answering,
 //   Marked and Finished, and the session log record at the end.
 // - this header: ExerciseInfo and RangeSettings (what an exercise declares),
-//   rangeTitle(), gridCell() for pages laid out column by column, and
+//   rangeCaption() (shell/Names.h) for RangeTitle, gridCell() for pages laid out column by column, and
 //   loadRangeData() for the range's data file.
 // - ExerciseScreen.h: the screen itself (top row, papers, scratch pads,
 //   continue animation, check, pages, end of session, print path), with the
@@ -42,6 +42,7 @@
 #include "PageSession.h"
 #include "ProblemData.h"
 
+#include "shell/Names.h"
 #include "shell/Shared.h"
 
 #include <QString>
@@ -100,21 +101,6 @@ struct ExerciseInfo {
         return nullptr;
     }
 };
-
-// RangeTitle of a NumberRange: "do 20", "do 100", "přes 100",
-// "desetinná čísla", "záporná čísla", "zlomky"; empty outside 1 to 6.
-inline QString rangeTitle(int numberRange)
-{
-    switch (numberRange) {
-    case 1: return QStringLiteral("do 20");
-    case 2: return QStringLiteral("do 100");
-    case 3: return QStringLiteral("přes 100");
-    case 4: return QStringLiteral("desetinná čísla");
-    case 5: return QStringLiteral("záporná čísla");
-    case 6: return QStringLiteral("zlomky");
-    default: return QString();
-    }
-}
 
 // Loads the range's problem data file (DataDir + its relative name) into
 // the table, or empties the table when the range has none. Throws FileError.

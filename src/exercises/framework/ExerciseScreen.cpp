@@ -267,7 +267,7 @@ void ExerciseScreen::printPath()
     // Without its print library nothing is generated and nothing said.
     if (!QFileInfo(printLibraryPath(m_info.printLibrary)).isFile())
         return;
-    RangeTitle = rangeTitle(m_range);
+    RangeTitle = rangeCaption(m_range);
     m_session.emplace(session().ProblemCount, PageRules{MaxProblems, 0});
     loadRangeData(m_templates, *m_rangeSettings);
     VytiskniSestavu(entryPoint, std::min(session().ProblemCount, MaxProblems));
@@ -292,7 +292,7 @@ void ExerciseScreen::practicePath()
         return;
     }
     const RangeSettings& range = *m_rangeSettings;
-    RangeTitle = rangeTitle(m_range);
+    RangeTitle = rangeCaption(m_range);
     m_session.emplace(session().ProblemCount, range.pages);
     VygenerujSestavu();
     Priklad1->loadPicture(range.paperBitmap);
