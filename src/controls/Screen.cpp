@@ -11,8 +11,8 @@ Screen::Screen(const QString& objectName, QWidget* parent) : QWidget(parent)
     setObjectName(objectName);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(640, 480);
-    if (!parent && Stage::instance())
-        Stage::instance()->adopt(this);
+    if (auto* stage = parent ? qobject_cast<Stage*>(parent) : Stage::instance())
+        stage->adopt(this);
 }
 
 void Screen::showScreen()
@@ -48,12 +48,6 @@ void Screen::paintEvent(QPaintEvent*)
     p.fillRect(rect(), m_color);
     if (!m_background.isNull())
         p.drawPixmap(0, 0, m_background);
-}
-
-void Screen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    Q_EMIT shown();
 }
 
 } // namespace numlab

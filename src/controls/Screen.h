@@ -26,12 +26,10 @@ public:
     void setFreeOnClose(bool free) { m_freeOnClose = free; }
 
 Q_SIGNALS:
-    void shown();
     void closed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QPixmap m_background;

@@ -35,14 +35,15 @@ Stage* Stage::instance()
 
 void Stage::adopt(QWidget* screen)
 {
-    const bool wasVisible = screen->isVisibleTo(screen->parentWidget()) && screen->parentWidget() == this;
-    if (screen->parentWidget() != this)
+    if (screen->parentWidget() != this) {
+        // A screen joins the stage hidden; it appears when it is shown.
         screen->setParent(this);
+        screen->hide();
+    }
+    // Installing twice keeps one filter.
+    screen->installEventFilter(this);
     screen->setFixedSize(ScreenWidth, ScreenHeight);
     centre(screen);
-    screen->installEventFilter(this);
-    if (!wasVisible)
-        screen->hide();
 }
 
 void Stage::showScreen(QWidget* screen)
