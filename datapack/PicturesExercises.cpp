@@ -5,6 +5,8 @@
 #include "PictureTable.h"
 #include "Style.h"
 
+#include "exercises/ex09/NumberLines.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -34,14 +36,12 @@ QImage sign(const QString& text, const QColor& top, const QColor& bottom)
     return im;
 }
 
-// A number line whose marks lie where the exercise puts its arrow: the
-// arrow (7 pixels wide, 4 pixels right of the line's left edge) moves by
-// round(step x n) + shift, so mark n is at 7.5 + step x n + shift.
+// A number line whose marks lie where the exercise puts its arrow: mark n
+// at the column the arrow's tip reaches for place n (the exercise's own
+// table, so picture and arrow cannot disagree). 0 and one more place are
+// labelled, enough to find the value of a place, never every mark.
 struct Line {
-    int first;    // first place
-    int last;     // last place
-    double step;  // pixels per place
-    int shift;    // pixels
+    const ex09::NumberLineKind* kind;
     int labelled; // the place labelled beside 0
     QString label;
 };
@@ -51,7 +51,8 @@ QImage numberLine(const Line& l)
     QImage im = canvas(194, 25, Paper);
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing);
-    const auto xOf = [&l](int n) { return 7.5 + std::nearbyint(l.step * n) + l.shift; };
+    // The centre of pixel column c is c + 0.5.
+    const auto xOf = [&l](int n) { return ex09::tickColumn(*l.kind, n) + 0.5; };
     const qreal y = 16.5;
     p.setPen(QPen(Ink, 1.6));
     p.drawLine(QPointF(2, y), QPointF(186, y));
@@ -59,11 +60,15 @@ QImage numberLine(const Line& l)
     head << QPointF(193, y) << QPointF(185, y - 4) << QPointF(185, y + 4);
     p.setBrush(Ink);
     p.drawPolygon(head);
-    for (int n = l.first; n <= l.last; ++n) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int n = l.kind->firstPlace; n <= l.kind->lastPlace(); ++n) {
         const bool major = n == 0 || n == l.labelled;
-        p.setPen(QPen(major ? Wrong.darker(130) : Ink, major ? 2 : 1.2));
-        p.drawLine(QPointF(xOf(n), y - (major ? 5 : 3.5)), QPointF(xOf(n), y + (major ? 5 : 3.5)));
+        p.setPen(QPen(major ? Wrong.darker(130) : Ink, 1));
+        const int x = ex09::tickColumn(*l.kind, n);
+        const int half = major ? 5 : 3;
+        p.drawLine(QPoint(x, int(y) - half), QPoint(x, int(y) + half));
     }
+    p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font(10, true));
     p.setPen(Ink);
     p.drawText(QRectF(xOf(0) - 15, 0, 30, 11), Qt::AlignCenter, QStringLiteral("0"));
@@ -195,20 +200,13 @@ void addExercisePictures(PictureTable& table)
     table.add(Dir + QStringLiteral("slvetsi.bmp"),
               [](const ManifestEntry&) { return sign(QStringLiteral(">"), QColor(255, 236, 150), QColor(250, 196, 70)); });
 
-    // Number lines, by range and kind: places, step and shift of the
-    // exercise's arrow, and the place labelled besides 0.
-    const Line lines[] = {
-        {0, 15, 10.2, 0, 5, QStringLiteral("5")},      {0, 12, 12.5, 0, 2, QStringLiteral("10")},
-        {0, 15, 10.2, 0, 5, QStringLiteral("10")},     {0, 15, 10.2, 0, 5, QStringLiteral("50")},
-        {0, 12, 12.5, 0, 2, QStringLiteral("100")},    {0, 15, 10.2, 0, 5, QStringLiteral("100")},
-        {0, 15, 10.2, 0, 5, QStringLiteral("0,5")},    {0, 12, 12.5, 0, 2, QStringLiteral("1")},
-        {0, 15, 10.2, 0, 5, QStringLiteral("1")},      {-10, 10, 8.1, 88, 5, QStringLiteral("5")},
-        {-9, 9, 8.1, 88, 2, QStringLiteral("1")},      {-10, 10, 8.1, 89, 5, QStringLiteral("1")},
-        {-12, 12, 6.7, 88, 6, QStringLiteral("1")},    {-9, 9, 8.2, 88, 8, QStringLiteral("1")},
-        {-12, 12, 6.8, 89, 12, QStringLiteral("1")},
+    // Number lines, in picture order, with the place labelled beside 0.
+    const std::pair<int, const char*> labels[] = {
+        {5, "5"}, {2, "10"}, {5, "10"}, {5, "50"}, {2, "100"}, {5, "100"}, {5, "0,5"}, {2, "1"},
+        {5, "1"}, {5, "5"}, {2, "1"}, {5, "1"}, {6, "1"}, {8, "1"}, {12, "1"},
     };
     for (int i = 0; i < 15; ++i) {
-        const Line l = lines[i];
+        const Line l{ex09::numberLineKindOfPicture(i + 1), labels[i].first, QString::fromLatin1(labels[i].second)};
         table.add(Dir + QStringLiteral("osa_%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0')),
                   [l](const ManifestEntry&) { return numberLine(l); });
     }

@@ -1,0 +1,84 @@
+#include "Exercise09.h"
+
+#include "exercises/framework/Answers.h"
+#include "exercises/framework/Random.h"
+#include "printing/ShortStringText.h"
+
+#include <algorithm>
+
+namespace numlab::ex09 {
+
+namespace {
+// Provisional until the framework's rule for any equal fraction lands.
+bool anyEqualFractionIsRight(const QString& numerator, const QString& denominator, double value)
+{
+    const std::optional<double> n = readAnswer(numerator);
+    const std::optional<double> m = readAnswer(denominator);
+    if (!n || !m || *m == 0)
+        return false;
+    return isZeroAfterMulti(value - *n / *m);
+}
+} // namespace
+
+QString Problem::picture() const
+{
+    return QStringLiteral("\\Bitmap\\Mat\\osa_%1.bmp").arg(line->picture, 2, 10, QLatin1Char('0'));
+}
+
+Problem problemAt(const NumberLineKind& line, int place)
+{
+    Problem p;
+    p.line = &line;
+    p.place = place;
+    p.offset = arrowOffset(line, place);
+    // One division of two whole numbers: the double nearest to the exact
+    // value (0,1 x 3 gives the same double as the text "0,3").
+    p.value = double(p.valueNumerator()) / double(p.valueDenominator());
+    return p;
+}
+
+std::vector<Problem> generate(int numberRange, int count)
+{
+    if (!numberLineKind(numberRange, 0))
+        return {};
+    Randomize();
+    std::vector<Problem> problems;
+    problems.reserve(size_t(std::max(0, count)));
+    for (int k = 0; k < count; ++k) {
+        const NumberLineKind& line = *numberLineKind(numberRange, Random(3));
+        problems.push_back(problemAt(line, Random(line.placeCount) + line.firstPlace));
+    }
+    return problems;
+}
+
+std::vector<Problem> VygenerujDo100(int count) { return generate(2, count); }
+std::vector<Problem> VygenerujPres100(int count) { return generate(3, count); }
+std::vector<Problem> VygenerujDesetinna(int count) { return generate(4, count); }
+std::vector<Problem> VygenerujZaporna(int count) { return generate(5, count); }
+std::vector<Problem> VygenerujZlomky(int count) { return generate(6, count); }
+
+bool isRight(const Problem& problem, const QString& answer)
+{
+    const double value = problem.value;
+    return answerIsRight(answer, [value](double v) { return value - v; });
+}
+
+bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator)
+{
+    return anyEqualFractionIsRight(numerator, denominator, problem.value);
+}
+
+Worksheet worksheetRecords(const std::vector<Problem>& problems, const QString& dataDir)
+{
+    Worksheet sheet; // zero-filled: records and offsets past the problems stay 0
+    const int count = std::min<int>(int(problems.size()), MaxProblems);
+    const print::ShortString arrow = print::toShortString(dataDir + ArrowPicture);
+    for (int k = 0; k < count; ++k) {
+        sheet.records[size_t(k)].axisPicture = print::toShortString(dataDir + problems[size_t(k)].picture());
+        sheet.records[size_t(k)].arrowPicture = arrow;
+        sheet.arrowOffsets[size_t(k)] = problems[size_t(k)].offset;
+    }
+    return sheet;
+}
+
+} // namespace numlab::ex09
