@@ -168,7 +168,8 @@ HelpPage exerciseHelp(int exercise)
         return {title,
                 {QStringLiteral("Šipka ukazuje na jednu značku číselné osy."),
                  QStringLiteral("Zjisti, kolik je jeden dílek, a napiš číslo, na které šipka ukazuje."), CheckText,
-                 FractionText},
+                 QStringLiteral("U zlomků napiš nahoru čitatel a dolů jmenovatel. Zlomek nemusíš krátit: platí "
+                                "každý zlomek, který má správnou hodnotu (3/4 i 6/8).")},
                 [](QPainter& p, const QRectF& box) {
                     art::drawNumberLine(p, QRectF(box.left(), box.top() + 30, box.width(), 90), 11,
                                         {QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("10")}, 7);
