@@ -1,5 +1,6 @@
 // Tisk2: worksheets of exercises 05 to 11.
 #include "Exports.h"
+#include "NumberLineSheets.h"
 
 using namespace numlab::worksheets;
 
@@ -8,6 +9,6 @@ NUMLAB_WORKSHEET_ENTRY(TR5ZL, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR6, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR7, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR8, notAvailable());
-NUMLAB_NUMBER_LINE_ENTRY(TR9, notAvailable());
+NUMLAB_NUMBER_LINE_ENTRY(TR9, printNumberLines(problems, count, numberRange, pupilName, rangeCaption, arrowOffsets));
 NUMLAB_WORKSHEET_ENTRY(TR10, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR11, notAvailable());

@@ -8,17 +8,6 @@
 
 namespace numlab::ex09 {
 
-namespace {
-// Provisional until the framework's rule for any equal fraction lands.
-bool anyEqualFractionIsRight(const QString& numerator, const QString& denominator, double value)
-{
-    const std::optional<double> n = readAnswer(numerator);
-    const std::optional<double> m = readAnswer(denominator);
-    if (!n || !m || *m == 0)
-        return false;
-    return isZeroAfterMulti(value - *n / *m);
-}
-} // namespace
 
 QString Problem::picture() const
 {
@@ -65,7 +54,8 @@ bool isRight(const Problem& problem, const QString& answer)
 
 bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator)
 {
-    return anyEqualFractionIsRight(numerator, denominator, problem.value);
+    const double value = problem.value;
+    return equalFractionAnswerIsRight(numerator, denominator, [value](double n, double m) { return value - n / m; });
 }
 
 Worksheet worksheetRecords(const std::vector<Problem>& problems, const QString& dataDir)
