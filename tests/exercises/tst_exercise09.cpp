@@ -173,6 +173,17 @@ private slots:
             QCOMPARE(first.axisPicture.text[i], '\0');
     }
 
+    void pathTooLongForTheRecordKeepsTheName()
+    {
+        const QString longDir = QStringLiteral("/srv/") + QString(260, QLatin1Char('d'));
+        const Worksheet sheet = worksheetRecords(generate(2, 1), longDir);
+        QVERIFY(print::fromShortString(sheet.records[0].axisPicture).startsWith(QStringLiteral("\\Bitmap\\Mat\\osa_0")));
+        QCOMPARE(print::fromShortString(sheet.records[0].arrowPicture), ArrowPicture);
+        // A character code page 1250 has not is no path either.
+        const Worksheet other = worksheetRecords(generate(2, 1), QStringLiteral("/home/\u5B66"));
+        QCOMPARE(print::fromShortString(other.records[0].arrowPicture), ArrowPicture);
+    }
+
     // Every shipped number line has its marks exactly where the arrow's tip
     // stands for each place: a dark column under the line at 7 + offset(n).
     void shippedLinesHaveTheirMarksUnderTheArrow_data()

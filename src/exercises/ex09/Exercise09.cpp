@@ -2,6 +2,7 @@
 
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
+#include "platform/TextFile.h"
 #include "printing/ShortStringText.h"
 
 #include <algorithm>
@@ -58,13 +59,29 @@ bool isFractionRight(const Problem& problem, const QString& numerator, const QSt
     return equalFractionAnswerIsRight(numerator, denominator, [value](double n, double m) { return value - n / m; });
 }
 
+namespace {
+
+// DataDir + the picture's name where the record can hold it whole (255
+// bytes of code page 1250, every character representable); otherwise the
+// name alone, which the print library looks up in its own data directory,
+// rather than a path cut short that names no file at all.
+print::ShortString picturePath(const QString& dataDir, const QString& relativeName)
+{
+    const QString full = dataDir + relativeName;
+    const QByteArray bytes = toCp1250(full);
+    const bool fits = bytes.size() <= 255 && fromCp1250(bytes) == full;
+    return print::toShortString(fits ? full : relativeName);
+}
+
+} // namespace
+
 Worksheet worksheetRecords(const std::vector<Problem>& problems, const QString& dataDir)
 {
     Worksheet sheet; // zero-filled: records and offsets past the problems stay 0
     const int count = std::min<int>(int(problems.size()), MaxProblems);
-    const print::ShortString arrow = print::toShortString(dataDir + ArrowPicture);
+    const print::ShortString arrow = picturePath(dataDir, ArrowPicture);
     for (int k = 0; k < count; ++k) {
-        sheet.records[size_t(k)].axisPicture = print::toShortString(dataDir + problems[size_t(k)].picture());
+        sheet.records[size_t(k)].axisPicture = picturePath(dataDir, problems[size_t(k)].picture());
         sheet.records[size_t(k)].arrowPicture = arrow;
         sheet.arrowOffsets[size_t(k)] = problems[size_t(k)].offset;
     }

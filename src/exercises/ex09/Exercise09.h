@@ -61,7 +61,8 @@ bool isRight(const Problem& problem, const QString& answer);
 bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator);
 
 // What the print library receives: records 1 to count with the full paths
-// of the picture and the arrow (DataDir + relative name), the offsets, and
+// of the picture and the arrow (DataDir + relative name; the relative name
+// alone where the full path does not fit the record), the offsets, and
 // zeros after them.
 struct Worksheet {
     std::array<ProblemRecord, MaxProblems> records{};
