@@ -210,5 +210,12 @@ private:
     EngineRandomSource m_random{1};
 };
 
-QTEST_MAIN(Main09Test)
+int main(int argc, char** argv)
+{
+    NumlabApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numlab"));
+    Main09Test test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_main09.moc"

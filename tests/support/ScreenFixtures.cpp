@@ -63,8 +63,11 @@ QImage asImage(const QPixmap& picture)
 
 bool shows(const PictureControl* control, const QString& relative)
 {
-    return control && !control->picture().isNull() &&
-           asImage(control->picture()) == asImage(loadBitmap(DataDir + relative));
+    if (!control || control->picture().isNull())
+        return false;
+    // A colour-keyed control holds the picture with its key colour removed.
+    const QPixmap file = loadBitmap(DataDir + relative);
+    return asImage(control->picture()) == asImage(control->isTransparent() ? colourKeyed(file) : file);
 }
 
 bool pickExercise(int exercise)

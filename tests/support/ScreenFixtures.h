@@ -55,7 +55,8 @@ struct Program {
 void flushDeletes();
 
 QImage asImage(const QPixmap& picture);
-// Whether the control shows the data-directory picture (DataDir + relative).
+// Whether the control shows the data-directory picture (DataDir + relative),
+// colour-keyed where the control is.
 bool shows(const PictureControl* control, const QString& relative);
 
 // In the main menu, the exercise's category and then the exercise: the

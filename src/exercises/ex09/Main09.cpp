@@ -60,7 +60,7 @@ void TMainForm09::VygenerujSestavu()
 {
     const bool fr = fractions();
     for (int k = 1; k <= ShownCount(); ++k) {
-        const ProblemGeometry g = geometry(k, fr);
+        const ProblemGeometry g = ex09::geometry(k, fr);
         // Number line and arrow: see-through, and clicks pass them by.
         TMujImage* line = addPicture(k, g.numberLine);
         TMujImage* arrow = addPicture(k, g.arrow);
@@ -87,7 +87,7 @@ void TMainForm09::generatePage(int count)
         const Problem& p = m_problems[size_t(k - 1)];
         numberLinePicture(k)->loadPicture(p.picture());
         // Placed from the base edge every time, so an arrow cannot drift.
-        arrowPicture(k)->move(geometry(k, fr).arrow.topLeft() + QPoint(p.offset, 0));
+        arrowPicture(k)->move(ex09::geometry(k, fr).arrow.topLeft() + QPoint(p.offset, 0));
     }
 }
 
@@ -105,7 +105,7 @@ bool TMainForm09::isProblemRight(int k)
 void TMainForm09::clearProblem(int k)
 {
     ExerciseScreen::clearProblem(k);
-    arrowPicture(k)->move(geometry(k, fractions()).arrow.topLeft());
+    arrowPicture(k)->move(ex09::geometry(k, fractions()).arrow.topLeft());
 }
 
 PrintResult TMainForm09::VytiskniSestavu(const char* entryPoint, int problemCount)
