@@ -1342,9 +1342,18 @@ void MenusTest::renderScreens()
             image.save(qEnvironmentVariable("NUMLAB_SAVE_RENDERS") + QLatin1Char('/') + name + QStringLiteral(".png"));
         return image;
     };
+    // Most of the control's place shows its picture (a picture drawn with
+    // transparency lets the screen show through in places).
     const auto drawnInPlace = [](const QImage& image, const PictureControl* control) {
-        const QImage picture = asImage(control->picture()).copy(QRect(QPoint(0, 0), control->size()));
-        return !control->picture().isNull() && image.copy(control->geometry()) == picture;
+        const QImage picture = asImage(control->picture());
+        const QRect place = control->geometry().intersected(image.rect());
+        if (control->picture().isNull() || place.isEmpty())
+            return false;
+        int same = 0;
+        for (int y = 0; y < place.height(); ++y)
+            for (int x = 0; x < place.width(); ++x)
+                same += picture.valid(x, y) && picture.pixel(x, y) == image.pixel(place.x() + x, place.y() + y);
+        return same * 10 >= place.width() * place.height() * 8;
     };
     const auto darkInk = [](const QImage& image, const QRect& rect) {
         int ink = 0;
