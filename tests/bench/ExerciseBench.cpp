@@ -89,6 +89,8 @@ void playSession(int exercise, int range, bool timePages)
     settle();
 }
 
+} // namespace
+
 long peakRssKb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -100,8 +102,6 @@ long peakRssKb()
     }
     return -1;
 }
-
-} // namespace
 
 void runExerciseBench(const QByteArray& mode, int exercise, int range)
 {

@@ -40,18 +40,6 @@ double msSinceExec()
     return (now.tv_sec * 1e9 + now.tv_nsec - t0) / 1e6;
 }
 
-long peakRssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 void onStep(const char* step)
 {
     const QByteArray s(step);
