@@ -1333,30 +1333,70 @@ void MenusTest::simultaneousStartsLeaveOneRunning()
 
 void MenusTest::renderScreens()
 {
+    // The screens as drawn (saved as PNGs where NUMLAB_SAVE_RENDERS names a
+    // directory): each state shows its pictures in their places and the
+    // typed name in dark ink.
+    const auto rendered = [](QWidget* screen, const QString& name) {
+        const QImage image = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!qEnvironmentVariableIsEmpty("NUMLAB_SAVE_RENDERS"))
+            image.save(qEnvironmentVariable("NUMLAB_SAVE_RENDERS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return image;
+    };
+    // Most of the control's place shows its picture (a picture drawn with
+    // transparency lets the screen show through in places).
+    const auto drawnInPlace = [](const QImage& image, const PictureControl* control) {
+        const QImage picture = asImage(control->picture());
+        const QRect place = control->geometry().intersected(image.rect());
+        if (control->picture().isNull() || place.isEmpty())
+            return false;
+        int same = 0;
+        for (int y = 0; y < place.height(); ++y)
+            for (int x = 0; x < place.width(); ++x)
+                same += picture.valid(x, y) && picture.pixel(x, y) == image.pixel(place.x() + x, place.y() + y);
+        return same * 10 >= place.width() * place.height() * 8;
+    };
+    const auto darkInk = [](const QImage& image, const QRect& rect) {
+        int ink = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ink += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+        return ink;
+    };
+
     MenuProgram program;
     TSelectForm* menu = program.menu();
-    const QString dir = QDir::currentPath();
-    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select_start.png")));
+    QVERIFY(drawnInPlace(rendered(menu, QStringLiteral("menus_select_start")), menu->IKonec));
     QTest::mouseClick(menu->ILeft[3], Qt::LeftButton);
     hover(menu->IRight[0]);
-    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select_10.png")));
+    QImage image = rendered(menu, QStringLiteral("menus_select_10"));
+    QVERIFY(drawnInPlace(image, menu->IRight[0]));
+    QVERIFY(drawnInPlace(image, menu->Sample));
     QTest::mouseClick(menu->ILeft[0], Qt::LeftButton);
     hover(menu->IRight[1]);
-    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select.png")));
+    image = rendered(menu, QStringLiteral("menus_select"));
+    QVERIFY(drawnInPlace(image, menu->IRight[1]));
+    QVERIFY(drawnInPlace(image, menu->ILeft[0]));
     QTest::mouseClick(menu->IRight[1], Qt::LeftButton);
     TSetupForm* form = program.setupForm();
     chooseRangeAndCount(program, 2, 3);
     typeText(form->EJmeno, QStringLiteral("Šárka Dvořáková"));
-    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup.png")));
+    image = rendered(form, QStringLiteral("menus_setup"));
+    QVERIFY(darkInk(image, form->EJmeno->geometry()) > 20);
+    QVERIFY(drawnInPlace(image, form->IRange[1]));
+    QVERIFY(drawnInPlace(image, form->ICount[2]));
     form->IZpetClick();
     openSetup(program, 15);
     chooseRangeAndCount(program, 3, 2);
-    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup15.png")));
+    image = rendered(form, QStringLiteral("menus_setup15"));
+    QVERIFY(drawnInPlace(image, form->IRange[2]));
+    QVERIFY(drawnInPlace(image, form->ICount[1]));
     form->IZpetClick();
     openSetup(program, 3);
     chooseRangeAndCount(program, 6, 5);
     typeText(form->EJmeno, QStringLiteral("Ota"));
-    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup03.png")));
+    image = rendered(form, QStringLiteral("menus_setup03"));
+    QVERIFY(darkInk(image, form->EJmeno->geometry()) > 5);
+    QVERIFY(drawnInPlace(image, form->IRange[5]));
 }
 
 int main(int argc, char** argv)
