@@ -16,6 +16,7 @@ set -euo pipefail
 # Each exercise adds its own line.
 exercises='
 01: 1 2 3 4 5 6
+09: 2 3 4 5 6
 '
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
