@@ -1,6 +1,7 @@
 #include "Exercise10.h"
 
 #include "exercises/framework/Answers.h"
+#include "exercises/framework/PrintProblems.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
 #include "printing/ShortStringText.h"
@@ -186,21 +187,12 @@ std::vector<Train> generate(int numberRange, int count, const TemplateTable& tab
 
 Worksheet worksheetRecords(const std::vector<Train>& trains)
 {
-    Worksheet sheet{};
-    const size_t n = std::min(trains.size(), sheet.size());
-    for (size_t k = 0; k < n; ++k)
-        sheet[k] = trains[k].record;
-    return sheet;
+    return recordsOf<ProblemRecord>(trains);
 }
 
 std::vector<Train> generateForPrint(int numberRange, int problemCount)
 {
-    const RangeSettings* settings = info().range(numberRange);
-    if (!settings)
-        return {};
-    TemplateTable table(dataLayout());
-    loadRangeData(table, *settings);
-    return generate(numberRange, std::clamp(problemCount, 0, MaxProblems), table);
+    return generateWorksheet(info(), dataLayout(), numberRange, problemCount, generate);
 }
 
 TrainGeometry geometry(int row)

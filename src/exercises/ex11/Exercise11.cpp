@@ -1,6 +1,7 @@
 #include "Exercise11.h"
 
 #include "exercises/framework/Answers.h"
+#include "exercises/framework/PrintProblems.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
 #include "shell/Names.h"
@@ -220,21 +221,12 @@ std::vector<Pyramid> generate(int numberRange, int count, const TemplateTable& t
 
 Worksheet worksheetRecords(const std::vector<Pyramid>& pyramids)
 {
-    Worksheet sheet{};
-    const size_t n = std::min(pyramids.size(), sheet.size());
-    for (size_t k = 0; k < n; ++k)
-        sheet[k] = pyramids[k].record;
-    return sheet;
+    return recordsOf<ProblemRecord>(pyramids);
 }
 
 std::vector<Pyramid> generateForPrint(int numberRange, int problemCount)
 {
-    const RangeSettings* settings = info().range(numberRange);
-    if (!settings)
-        return {};
-    TemplateTable table(dataLayout());
-    loadRangeData(table, *settings);
-    return generate(numberRange, std::clamp(problemCount, 0, MaxProblems), table);
+    return generateWorksheet(info(), dataLayout(), numberRange, problemCount, generate);
 }
 
 PyramidGeometry geometry(int k)
