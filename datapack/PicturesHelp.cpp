@@ -184,7 +184,7 @@ HelpPage exerciseHelp(int exercise)
                  QStringLiteral("Hodnotí se poslední vagon. Co napíšeš do ostatních, musí být také správně."),
                  CheckText},
                 [](QPainter& p, const QRectF& box) {
-                    art::drawLocomotive(p, QRectF(box.left() + 4, box.top(), 100, 66), true);
+                    art::drawLocomotive(p, QRectF(box.left() + 4, box.top(), 100, 66), false);
                     art::drawWagon(p, QRectF(box.left() + 104, box.top() + 12, 68, 54), QStringLiteral("26"));
                     art::drawWagon(p, QRectF(box.left() + 172, box.top() + 12, 68, 54), QStringLiteral("[24]"));
                     rows({"26 - 2 = [24]", "24 : 4 = [6]", "6 * 3 = [18]", "18 + 5 = [23]"}, 20)(
