@@ -1,5 +1,6 @@
 // Tisk2: worksheets of exercises 05 to 11.
 #include "Exports.h"
+#include "TrainPyramidSheets.h"
 
 using namespace numlab::worksheets;
 
@@ -9,5 +10,5 @@ NUMLAB_WORKSHEET_ENTRY(TR6, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR7, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR8, notAvailable());
 NUMLAB_NUMBER_LINE_ENTRY(TR9, notAvailable());
-NUMLAB_WORKSHEET_ENTRY(TR10, notAvailable());
-NUMLAB_WORKSHEET_ENTRY(TR11, notAvailable());
+NUMLAB_WORKSHEET_ENTRY(TR10, printTrains(problems, count, pupilName, rangeCaption));
+NUMLAB_WORKSHEET_ENTRY(TR11, printPyramids(problems, count, pupilName, rangeCaption));
