@@ -1,6 +1,8 @@
 #include "Exercises.h"
 
 #include "ex01/Main01.h"
+#include "ex10/Main10.h"
+#include "ex11/Main11.h"
 #include "menus/ExerciseFactory.h"
 
 namespace numlab {
@@ -8,6 +10,8 @@ namespace numlab {
 void registerExercises()
 {
     registerExercise(1, &createExerciseScreen<ex01::TMainForm01>);
+    registerExercise(10, &createExerciseScreen<ex10::TMainForm10>);
+    registerExercise(11, &createExerciseScreen<ex11::TMainForm11>);
 }
 
 } // namespace numlab

@@ -99,9 +99,12 @@ private:
 void Exercise10Test::rangeSettings()
 {
     const ExerciseInfo& info = ex10::info();
-    QCOMPARE(info.title, QStringLiteral("Vláček"));
-    QCOMPARE(info.titleBitmap, QStringLiteral("\\Bitmap\\Mat\\t_10.bmp"));
-    QCOMPARE(info.helpBitmap, QStringLiteral("\\Bitmap\\Help\\help10.bmp"));
+    QVERIFY(info.matchesCatalogue());
+    QCOMPARE(info.title(), QStringLiteral("Vláček"));
+    QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_10.bmp"));
+    QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help10.bmp"));
+    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk2.dll"));
+    QCOMPARE(info.answerColour, QColor(255, 236, 182));
     QCOMPARE(info.ranges.size(), size_t(4));
     QVERIFY(!info.range(1) && !info.range(6));
     const char* data[] = {"P10do", "P10pres", "P10des", "P10zap"};
@@ -110,13 +113,15 @@ void Exercise10Test::rangeSettings()
     for (int range = 2; range <= 5; ++range) {
         const RangeSettings* r = info.range(range);
         QCOMPARE(r->dataFile, QStringLiteral("\\Data\\%1.dat").arg(QLatin1String(data[range - 2])));
-        QCOMPARE(r->resultsFile, QStringLiteral("\\%1.res").arg(QLatin1String(results[range - 2])));
-        QCOMPARE(r->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(subtitles[range - 2])));
-        QCOMPARE(r->paperBitmap, QString());
+        QCOMPARE(info.resultsFile(range), QStringLiteral("%1.res").arg(QLatin1String(results[range - 2])));
+        QCOMPARE(info.subtitleBitmap(range),
+                 QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(subtitles[range - 2])));
+        QVERIFY(r->papers.empty());
+        QCOMPARE(r->pads, ScratchPads::None);
         QCOMPARE(r->pages.pageSize, 5);
         // The session ends when fewer than five trains remain.
         QCOMPARE(r->pages.endAtMost, 4);
-        QCOMPARE(r->printEntry, QStringLiteral("TR10"));
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR10"));
     }
 }
 

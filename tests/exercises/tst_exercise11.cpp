@@ -66,22 +66,31 @@ private:
 void Exercise11Test::rangeSettings()
 {
     const ExerciseInfo& info = ex11::info();
-    QCOMPARE(info.title, QStringLiteral("Pyramida"));
-    QCOMPARE(info.titleBitmap, QStringLiteral("\\Bitmap\\Mat\\t_11.bmp"));
-    QCOMPARE(info.helpBitmap, QStringLiteral("\\Bitmap\\Help\\help11.bmp"));
+    QVERIFY(info.matchesCatalogue());
+    QCOMPARE(info.title(), QStringLiteral("Pyramida"));
+    QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_11.bmp"));
+    QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help11.bmp"));
+    QCOMPARE(info.answerColour, QColor(255, 235, 181));
     QCOMPARE(info.ranges.size(), size_t(4));
     QCOMPARE(info.range(2)->dataFile, QStringLiteral("\\Data\\P11do.dat"));
     QCOMPARE(info.range(3)->dataFile, QString());
     QCOMPARE(info.range(4)->dataFile, QStringLiteral("\\Data\\P11des.dat"));
     QCOMPARE(info.range(5)->dataFile, QString());
-    QCOMPARE(info.range(2)->resultsFile, QStringLiteral("\\P11do100.res"));
-    QCOMPARE(info.range(5)->resultsFile, QStringLiteral("\\P11zap.res"));
-    QCOMPARE(info.range(4)->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
+    QCOMPARE(info.resultsFile(2), QStringLiteral("P11do100.res"));
+    QCOMPARE(info.resultsFile(5), QStringLiteral("P11zap.res"));
+    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
     for (int range = 2; range <= 5; ++range) {
-        QCOMPARE(info.range(range)->paperBitmap, QStringLiteral("\\Bitmap\\Mat\\11obyc.bmp"));
-        QCOMPARE(info.range(range)->pages.pageSize, 4);
-        QCOMPARE(info.range(range)->pages.endAtMost, 1);
-        QCOMPARE(info.range(range)->printEntry, QStringLiteral("TR11"));
+        const RangeSettings* r = info.range(range);
+        QCOMPARE(r->papers.size(), size_t(2));
+        QCOMPARE(r->papers[0].geometry, QRect(5, 105, 308, 352));
+        QCOMPARE(r->papers[1].geometry, QRect(325, 105, 308, 352));
+        for (const PaperSheet& paper : r->papers) {
+            QCOMPARE(paper.bitmap, QStringLiteral("\\Bitmap\\Mat\\11obyc.bmp"));
+            QVERIFY(paper.visibleFromStart);
+        }
+        QCOMPARE(r->pages.pageSize, 4);
+        QCOMPARE(r->pages.endAtMost, 1);
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR11"));
     }
 }
 

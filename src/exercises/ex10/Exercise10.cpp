@@ -14,15 +14,13 @@ namespace numlab::ex10 {
 
 namespace {
 
-RangeSettings rangeSettings(int range, const char* subtitle, const char* results, const char* data)
+RangeSettings rangeSettings(int range, const char* data)
 {
     RangeSettings r;
     r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
     r.dataFile = QString::fromLatin1(data);
+    // No papers: the trains' pictures are the page.
     r.pages = PageRules{PageSize, PageSize - 1};
-    r.printEntry = QStringLiteral("TR10");
     return r;
 }
 
@@ -134,15 +132,12 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 10;
-        e.title = exerciseTitle(10);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_10.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help10.bmp");
-        e.printLibrary = QStringLiteral("\\Data\\Tisk2.dll");
+        e.answerColour = QColor(255, 236, 182);
         e.ranges = {
-            rangeSettings(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P10do100.res", "\\Data\\P10do.dat"),
-            rangeSettings(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P10pres.res", "\\Data\\P10pres.dat"),
-            rangeSettings(4, "\\Bitmap\\Mat\\tt_dla.bmp", "\\P10des.res", "\\Data\\P10des.dat"),
-            rangeSettings(5, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P10zap.res", "\\Data\\P10zap.dat"),
+            rangeSettings(2, "\\Data\\P10do.dat"),
+            rangeSettings(3, "\\Data\\P10pres.dat"),
+            rangeSettings(4, "\\Data\\P10des.dat"),
+            rangeSettings(5, "\\Data\\P10zap.dat"),
         };
         return e;
     }();

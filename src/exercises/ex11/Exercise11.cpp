@@ -12,16 +12,15 @@ namespace numlab::ex11 {
 
 namespace {
 
-RangeSettings rangeSettings(int range, const char* subtitle, const char* results, const char* data)
+RangeSettings rangeSettings(int range, const char* data)
 {
     RangeSettings r;
     r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
     r.dataFile = QString::fromLatin1(data);
-    r.paperBitmap = QStringLiteral("\\Bitmap\\Mat\\11obyc.bmp");
+    // Two papers with two pyramids each, visible from the start.
+    const QString paper = QStringLiteral("\\Bitmap\\Mat\\11obyc.bmp");
+    r.papers = {PaperSheet{paperRect(1), paper, true}, PaperSheet{paperRect(2), paper, true}};
     r.pages = PageRules{PageSize, EndAtMost};
-    r.printEntry = QStringLiteral("TR11");
     return r;
 }
 
@@ -134,15 +133,12 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 11;
-        e.title = exerciseTitle(11);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_11.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help11.bmp");
-        e.printLibrary = QStringLiteral("\\Data\\Tisk2.dll");
+        e.answerColour = QColor(255, 235, 181);
         e.ranges = {
-            rangeSettings(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P11do100.res", "\\Data\\P11do.dat"),
-            rangeSettings(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P11pres.res", ""),
-            rangeSettings(4, "\\Bitmap\\Mat\\tt_dla.bmp", "\\P11des.res", "\\Data\\P11des.dat"),
-            rangeSettings(5, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P11zap.res", ""),
+            rangeSettings(2, "\\Data\\P11do.dat"),
+            rangeSettings(3, ""),
+            rangeSettings(4, "\\Data\\P11des.dat"),
+            rangeSettings(5, ""),
         };
         return e;
     }();
