@@ -3,6 +3,7 @@
 // memory game's board and cards.
 #include "ExerciseArt.h"
 #include "PictureTable.h"
+#include "PicturesTrainsPyramids.h"
 #include "Style.h"
 
 #include "exercises/ex09/NumberLines.h"
@@ -87,24 +88,6 @@ QImage lineArrow()
     p.setPen(Qt::NoPen);
     p.setBrush(Wrong);
     p.drawPolygon(arrow);
-    return im;
-}
-
-QImage trainPiece(const ManifestEntry& e, bool locomotive, bool facingRight)
-{
-    QImage im = canvas(e.width, e.height);
-    QPainter p(&im);
-    const QRectF r(0, 0, e.width, e.height);
-    if (locomotive) {
-        art::drawLocomotive(p, r.adjusted(2, 2, -2, -2), facingRight);
-    } else {
-        art::drawWagon(p, r, QString());
-        // A light board on the wagon for the numbers the exercise writes.
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Outline, 1));
-        p.setBrush(QColor(240, 252, 230));
-        p.drawRoundedRect(QRectF(e.width * 0.14, e.height * 0.15, e.width * 0.72, e.height * 0.5), 4, 4);
-    }
     return im;
 }
 
@@ -212,11 +195,7 @@ void addExercisePictures(PictureTable& table)
     }
     table.add(Dir + QStringLiteral("osa_sip.bmp"), [](const ManifestEntry&) { return lineArrow(); });
 
-    table.add(Dir + QStringLiteral("vlloko.bmp"), [](const ManifestEntry& e) { return trainPiece(e, true, true); });
-    table.add(Dir + QStringLiteral("vrloko.bmp"), [](const ManifestEntry& e) { return trainPiece(e, true, false); });
-    for (const char* name : {"vlmid", "vlend", "vrend", "vrmid"})
-        table.add(Dir + QString::fromLatin1(name) + QStringLiteral(".bmp"),
-                  [](const ManifestEntry& e) { return trainPiece(e, false, true); });
+    addTrainAndPyramidPictures(table);
 
     for (int i = 1; i <= 9; ++i) {
         table.add(Dir + QStringLiteral("ctvw%1.bmp").arg(i), [](const ManifestEntry& e) { return tile(e, false); });

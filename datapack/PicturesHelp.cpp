@@ -182,9 +182,10 @@ HelpPage exerciseHelp(int exercise)
                 {QStringLiteral("V prvním vagonu je číslo. Mezi vagony jsou početní úkony."),
                  QStringLiteral("Vypočítej, co patří do dalšího vagonu, a napiš to do jeho okénka. Tak pokračuj až "
                                 "do posledního vagonu."),
+                 QStringLiteral("Hodnotí se poslední vagon. Co napíšeš do ostatních, musí být také správně."),
                  CheckText},
                 [](QPainter& p, const QRectF& box) {
-                    art::drawLocomotive(p, QRectF(box.left() + 4, box.top(), 100, 66), true);
+                    art::drawLocomotive(p, QRectF(box.left() + 4, box.top(), 100, 66), false);
                     art::drawWagon(p, QRectF(box.left() + 104, box.top() + 12, 68, 54), QStringLiteral("26"));
                     art::drawWagon(p, QRectF(box.left() + 172, box.top() + 12, 68, 54), QStringLiteral("[24]"));
                     rows({"26 - 2 = [24]", "24 : 4 = [6]", "6 * 3 = [18]", "18 + 5 = [23]"}, 20)(
@@ -193,7 +194,11 @@ HelpPage exerciseHelp(int exercise)
     case 11:
         return {title,
                 {QStringLiteral("Každá cihla je součtem dvou cihel, na kterých leží."),
-                 QStringLiteral("Začni dole a doplň všechny cihly až po vrchol."), CheckText},
+                 QStringLiteral("Začni dole a doplň všechny cihly až po vrchol."),
+                 QStringLiteral("Vedle pyramidy jsou tři značky: dolní pro nejnižší patro okének, prostřední pro "
+                                "druhé, horní pro vrchol. Patro se počítá, jen když je celé vyplněné a patra pod ním "
+                                "jsou správně."),
+                 CheckText},
                 [](QPainter& p, const QRectF& box) {
                     art::drawPyramid(p, QRectF(box.left() + 6, box.top() + 20, box.width() - 12, 200),
                                      {"2", "5", "3", "4", "[7]", "[8]", "[7]", "[15]", "[15]", "[30]"});

@@ -1,4 +1,5 @@
 #include "Templates.h"
+#include "TemplatesTrainsPyramids.h"
 
 #include <QHash>
 
@@ -100,7 +101,9 @@ const QHash<QString, QStringList>& allTemplates()
 
 QStringList templateLines(const QString& relativeName)
 {
-    return allTemplates().value(relativeName.toLower());
+    const QString name = relativeName.toLower();
+    const QStringList lines = allTemplates().value(name);
+    return lines.isEmpty() ? trainAndPyramidTemplateLines(name) : lines;
 }
 
 } // namespace numlab::datapack

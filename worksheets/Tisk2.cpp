@@ -1,6 +1,7 @@
 // Tisk2: worksheets of exercises 05 to 11.
 #include "Exports.h"
 #include "NumberLineSheets.h"
+#include "TrainPyramidSheets.h"
 
 using namespace numlab::worksheets;
 
@@ -10,5 +11,5 @@ NUMLAB_WORKSHEET_ENTRY(TR6, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR7, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR8, notAvailable());
 NUMLAB_NUMBER_LINE_ENTRY(TR9, printNumberLines(problems, count, numberRange, pupilName, rangeCaption, arrowOffsets));
-NUMLAB_WORKSHEET_ENTRY(TR10, notAvailable());
-NUMLAB_WORKSHEET_ENTRY(TR11, notAvailable());
+NUMLAB_WORKSHEET_ENTRY(TR10, printTrains(problems, count, pupilName, rangeCaption));
+NUMLAB_WORKSHEET_ENTRY(TR11, printPyramids(problems, count, pupilName, rangeCaption));

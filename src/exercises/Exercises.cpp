@@ -2,6 +2,8 @@
 
 #include "ex01/Main01.h"
 #include "ex09/Main09.h"
+#include "ex10/Main10.h"
+#include "ex11/Main11.h"
 #include "menus/ExerciseFactory.h"
 
 namespace numlab {
@@ -10,6 +12,8 @@ void registerExercises()
 {
     registerExercise(1, &createExerciseScreen<ex01::TMainForm01>);
     registerExercise(9, &createExerciseScreen<ex09::TMainForm09>);
+    registerExercise(10, &createExerciseScreen<ex10::TMainForm10>);
+    registerExercise(11, &createExerciseScreen<ex11::TMainForm11>);
 }
 
 } // namespace numlab

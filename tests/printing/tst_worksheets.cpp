@@ -106,7 +106,7 @@ void WorksheetsTest::otherWorksheetsAreNotAvailableYet()
     static const std::int32_t extra[50] = {};
     for (const print::EntryPointInfo& entry : print::EntryPoints) {
         const QByteArray name(entry.name);
-        if (name == "TR1" || name == "TR1ZL" || name == "TR9")
+        if (name == "TR1" || name == "TR1ZL" || name == "TR9" || name == "TR10" || name == "TR11")
             continue;
         m_fakes->messages.shown.clear();
         PrintResult result;
