@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 
 namespace numlab {
@@ -54,6 +57,15 @@ void Stage::showScreen(QWidget* screen)
     screen->show();
     screen->raise();
     focusTop();
+    // Shown through a scaling window, the screen reaches the display only
+    // when that window paints; a screen shown before long work (the intro)
+    // must be on the display at once.
+    if (QGraphicsProxyWidget* proxy = graphicsProxyWidget(); proxy && proxy->scene()) {
+        for (QGraphicsView* view : proxy->scene()->views()) {
+            const QRectF onScene = proxy->mapRectToScene(QRectF(screen->geometry()));
+            view->viewport()->repaint(view->mapFromScene(onScene).boundingRect().adjusted(-2, -2, 2, 2));
+        }
+    }
 }
 
 void Stage::hideScreen(QWidget* screen)
