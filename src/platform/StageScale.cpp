@@ -23,6 +23,11 @@ StageFit fitStage(QSize area)
     return fit;
 }
 
+qreal dialogTextScale(qreal stageScale)
+{
+    return std::max<qreal>(1.0, stageScale / 1.5);
+}
+
 QPoint StageFit::screenPixelAt(QPoint devicePixel) const
 {
     // The pixel's centre, not its corner: at 2.25 the last display pixel of a

@@ -26,6 +26,11 @@ struct StageFit {
     QPoint screenPixelFromCorner(QPointF screenPosition) const;
 };
 
+// How much larger than the desktop's own the text of a message box over the
+// stage is drawn: it grows with the screens, more slowly, so it stays in
+// proportion on a large display without crowding a small one.
+qreal dialogTextScale(qreal stageScale);
+
 // The fit of the screens into an area of the given size in display pixels.
 // An empty area gives scale 1 at the origin.
 StageFit fitStage(QSize area);

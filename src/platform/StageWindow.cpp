@@ -98,9 +98,12 @@ StageWindow::~StageWindow()
 {
     if (g_window == this)
         g_window = nullptr;
-    // The stage belongs to its owner, not to the scene.
-    if (m_proxy && m_stage)
+    // The stage belongs to its owner, not to the scene; it leaves hidden, so
+    // it does not flash up as a window of its own.
+    if (m_proxy && m_stage) {
+        m_stage->hide();
         m_proxy->setWidget(nullptr);
+    }
 }
 
 Stage* StageWindow::stage() const

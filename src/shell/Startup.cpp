@@ -159,8 +159,9 @@ int startProgram(NumlabApplication& app, const StartOptions& options)
     }
 
     destroyLongLivedScreens();
-    delete window;
+    // The stage first: its proxy in the window goes with it.
     delete stage;
+    delete window;
     displayMode().restore();
     trace("ended");
     return 0;

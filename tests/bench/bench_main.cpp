@@ -96,6 +96,9 @@ void playContinueAnimation()
     app->timing = false;
     std::printf("frame_ms %.1f\nframes %d\n", app->longestFrameMs, app->frames);
     std::fflush(stdout);
+    // NUMLAB_BENCH_SHOT=file.png keeps the display as the animation ended.
+    if (const QString shot = qEnvironmentVariable("NUMLAB_BENCH_SHOT"); !shot.isEmpty())
+        StageWindow::instance()->grab().save(shot);
     exercise->closeScreen();
 }
 

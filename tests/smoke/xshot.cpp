@@ -7,6 +7,7 @@
 //                                              inside the rectangle
 //   numlab-xshot same A.png B.png [X Y]        exit 0 when B equals the part of
 //                                              A at (X, Y) pixel for pixel
+//   numlab-xshot crop A.png X Y W H OUT.png    a part of A, to look at closely
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -51,6 +52,11 @@ int main(int argc, char** argv)
     const QImage a = load(args.at(2));
     if (a.isNull())
         return fail(QStringLiteral("cannot read ") + args.at(2));
+
+    if (mode == QLatin1String("crop") && args.size() == 8) {
+        const QRect r(args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt());
+        return a.copy(r).save(args.at(7)) ? 0 : fail(QStringLiteral("cannot save"));
+    }
 
     if (mode == QLatin1String("content")) {
         int left = a.width(), top = a.height(), right = -1, bottom = -1;
