@@ -90,12 +90,21 @@ void Stage::centre(QWidget* screen)
     screen->move((width() - ScreenWidth) / 2, (height() - ScreenHeight) / 2);
 }
 
+QWidget* Stage::currentFocus() const
+{
+    // Shown through a scaling window, the application's focus is that
+    // window; the stage keeps its own focus child.
+    if (graphicsProxyWidget())
+        return focusWidget();
+    return QApplication::focusWidget();
+}
+
 void Stage::focusTop()
 {
     QWidget* top = topScreen();
     if (!top)
         return;
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = currentFocus();
     if (focus && (focus == top || top->isAncestorOf(focus)))
         return;
     // First focusable control of the top screen, else the screen itself.
@@ -134,7 +143,7 @@ bool Stage::focusNextPrevChild(bool next)
     if (!top)
         return QWidget::focusNextPrevChild(next);
     // Walk the focus chain but stop only inside the top screen.
-    QWidget* start = QApplication::focusWidget();
+    QWidget* start = currentFocus();
     QWidget* w = start ? start : top;
     for (int guard = 0; guard < 1000; ++guard) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void pointersScaleWithTheScreens_data();
     void pointersScaleWithTheScreens();
     void windowFollowsItsSize();
+    void keysReachTheTopScreenOnly();
     void closeAsksTheStage();
 };
 
@@ -232,6 +233,37 @@ void StageWindowTest::windowFollowsItsSize()
     s.window.resize(320, 300);
     QTRY_COMPARE(s.window.fit().scale, 0.5);
     QCOMPARE(s.window.fit().target, QRectF(0, 30, 320, 240));
+}
+
+void StageWindowTest::keysReachTheTopScreenOnly()
+{
+    // Keys arrive at the window; typing and Tab stay inside the top screen,
+    // even with a covered screen still visible below it.
+    ButtonScreen s(QSize(1440, 1080));
+    auto* coveredBox = new QLineEdit(s.screen);
+    coveredBox->setGeometry(10, 10, 100, 30);
+    coveredBox->show();
+    auto* top = new Screen(QStringLiteral("TopForm"), s.stage);
+    auto* first = new QLineEdit(top);
+    first->setGeometry(10, 200, 100, 30);
+    auto* second = new QLineEdit(top);
+    second->setGeometry(10, 250, 100, 30);
+    top->showScreen();
+    s.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.window));
+    // The window has the application's focus; the stage passes it on.
+    QTRY_COMPARE(s.stage->focusWidget(), first);
+
+    QTest::keyClicks(&s.window, QStringLiteral("12"));
+    QCOMPARE(first->text(), QStringLiteral("12"));
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&s.window, Qt::Key_Tab);
+        QVERIFY(s.stage->focusWidget() == first || s.stage->focusWidget() == second);
+    }
+    QTest::keyClick(&s.window, Qt::Key_Tab);
+    QTest::keyClicks(&s.window, QStringLiteral("7"));
+    QCOMPARE(coveredBox->text(), QString());
+    QCOMPARE(first->text() + second->text(), QStringLiteral("127"));
 }
 
 void StageWindowTest::closeAsksTheStage()
