@@ -28,8 +28,8 @@ trap cleanup EXIT
 
 # What the package holds.
 dpkg-deb -c "$deb" | awk '{print $6}' > "$tmp/files"
-for f in ./usr/bin/numlab ./usr/bin/numlab-patch ./usr/lib/numlab/Tisk.so ./usr/lib/numlab/Tisk2.so \
-         ./usr/lib/numlab/Tisk3.so ./usr/share/numlab/data/Bitmap/Intro/bckgrnd.bmp \
+for f in ./usr/bin/numlab ./usr/bin/numlab-patch ./usr/lib/numlab/print/Tisk.so ./usr/lib/numlab/print/Tisk2.so \
+         ./usr/lib/numlab/print/Tisk3.so ./usr/share/numlab/data/Bitmap/Intro/bckgrnd.bmp \
          ./usr/share/numlab/data/Data/Tisk.so ./usr/share/numlab/results/Znamky.dat \
          ./usr/share/applications/numlab.desktop ./usr/share/icons/hicolor/256x256/apps/numlab.png \
          ./usr/share/icons/hicolor/16x16/apps/numlab.png ./usr/share/doc/numlab/copyright; do

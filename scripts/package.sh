@@ -8,8 +8,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh" dpkg-dev lintian desktop-file-utils
 build="${BUILD_DIR:-$root/build-package}"
 
-# Debian's build flags, without debug information: numlab-patch carries the
+# Debian's build flags with every hardening option, without debug information: numlab-patch carries the
 # numlab binary whole, so it would carry the debug information too.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cd "$root" # the flags map the source folder to "."
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sed 's/\(^\| \)-g\( \|$\)/ /')"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
