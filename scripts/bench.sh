@@ -9,6 +9,7 @@
 #   rss_kb      peak resident memory after start target <= 60 MB
 #   frame_ms    longest frame of exercise 01's continue animation, drawn
 #               and sent to the display      target <= 20 ms (its step)
+#   frame_cpu_ms  the processor time of that frame in numlab itself
 # Then scripts/package-check.sh builds, installs, starts and removes the
 # Debian package (slow, needs root or sudo; NUMLAB_BENCH_PACKAGE=0 skips it).
 set -euo pipefail
@@ -44,6 +45,7 @@ median() { grep "^$1 " "$tmp/samples" | awk '{print $2}' | sort -n | awk '{a[NR]
 bare=$(median bare_ms); intro=$(median intro_ms); screens=$(median screens_ms)
 cpu=$(median wait_cpu_ms); rss=$(median rss_kb)
 frame=$(grep '^frame_ms ' "$tmp/samples" | awk '{print $2}' | sort -n | tail -n1)
+frame_cpu=$(grep '^frame_cpu_ms ' "$tmp/samples" | awk '{print $2}' | sort -n | tail -n1)
 frames=$(median frames)
 printf 'bare window     %8s ms\n' "$bare"
 printf 'intro painted   %8s ms  (ratio %s, target <= 1.5)\n' "$intro" "$(awk -v a="$intro" -v b="$bare" 'BEGIN{printf "%.2f", a/b}')"
@@ -51,6 +53,7 @@ printf 'screens created %8s ms  (target <= 500)\n' "$screens"
 printf 'wait CPU        %8s ms in 2000 ms  (target < 20)\n' "$cpu"
 printf 'peak RSS        %8s kB  (target <= 61440)\n' "$rss"
 printf 'animation frame %8s ms  (longest of 3 runs, %s frames each; target <= 20)\n' "${frame:-n/a}" "$frames"
+printf '  of it CPU     %8s ms  (the program'"'"'s own share, not inflated by a busy machine)\n' "${frame_cpu:-n/a}"
 
 if [ "${NUMLAB_BENCH_PACKAGE:-1}" != 0 ]; then
   kill $xvfb 2>/dev/null || true

@@ -54,6 +54,13 @@ long peakRssKb()
 
 bool g_animation = false;
 
+double threadCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Times every update of the stage's window: one frame of an animation is
 // one such update (the scene drawn and sent to the display).
 class BenchApplication : public NumlabApplication {
@@ -65,13 +72,17 @@ public:
             return NumlabApplication::notify(receiver, event);
         QElapsedTimer t;
         t.start();
+        const double cpuBefore = threadCpuMs();
         const bool handled = NumlabApplication::notify(receiver, event);
         longestFrameMs = std::max(longestFrameMs, t.nsecsElapsed() / 1e6);
+        // The processor time alone, which a busy machine does not inflate.
+        longestFrameCpuMs = std::max(longestFrameCpuMs, threadCpuMs() - cpuBefore);
         ++frames;
         return handled;
     }
     bool timing = false;
     double longestFrameMs = 0;
+    double longestFrameCpuMs = 0;
     int frames = 0;
 };
 
@@ -94,7 +105,8 @@ void playContinueAnimation()
     app->timing = true;
     exercise->IKontrClick();
     app->timing = false;
-    std::printf("frame_ms %.1f\nframes %d\n", app->longestFrameMs, app->frames);
+    std::printf("frame_ms %.1f\nframe_cpu_ms %.1f\nframes %d\n", app->longestFrameMs, app->longestFrameCpuMs,
+                app->frames);
     std::fflush(stdout);
     // NUMLAB_BENCH_SHOT=file.png keeps the display as the animation ended.
     if (const QString shot = qEnvironmentVariable("NUMLAB_BENCH_SHOT"); !shot.isEmpty())
