@@ -1,6 +1,8 @@
 // numlab-datapack: writes the installation data pack and the initial results
 // directory.
 //   numlab-datapack DATA_DIR [RESULTS_DIR]
+//   numlab-datapack --icons DIR      the program's icon, in an icon theme's layout
+#include "AppIcon.h"
 #include "DataPack.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,10 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
+        if (args.at(1) == QLatin1String("--icons") && args.size() > 2) {
+            numlab::datapack::writeAppIcons(args.at(2));
+            return 0;
+        }
         numlab::datapack::writeDataPack(args.at(1));
         if (args.size() > 2)
             numlab::datapack::writeInitialResults(args.at(2));

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Start-up benchmark (not a test): builds in release mode and prints medians
-# of several runs under Xvfb on a generated installation:
+# of several runs under Xvfb at 1920 x 1080 (the screens scaled 2.25 x) on a
+# generated installation:
 #   bare_ms     exec to the first paint of a bare Qt window (the baseline)
 #   intro_ms    exec to the intro painted        target <= 1.5 x bare_ms
 #   screens_ms  exec to the long-lived screens   target <= 500 ms
 #   wait_cpu_ms processor time of a 2 s wait     target < 20 ms (1 % of a core)
 #   rss_kb      peak resident memory after start target <= 60 MB
+#   frame_ms    longest frame of exercise 01's continue animation, drawn
+#               and sent to the display      target <= 20 ms (its step)
+#   frame_cpu_ms  the processor time of that frame in numlab itself
 # and, for every exercise and range of the table below (medians):
 #   records_ms  a 50-problem worksheet's records   target <= 5 ms
 #   page_ms     continue clicked to the next page painted   target <= 50 ms
 #   session_MB  peak memory of a whole 50-problem session   target <= 60 MB
+# Then scripts/package-check.sh builds, installs, starts and removes the
+# Debian package (slow, needs root or sudo; NUMLAB_BENCH_PACKAGE=0 skips it).
 set -euo pipefail
 
 # The exercises the benchmark times, one line each: "exercise: ranges".
@@ -17,6 +23,8 @@ set -euo pipefail
 exercises='
 01: 1 2 3 4 5 6
 09: 2 3 4 5 6
+10: 2 3 4 5
+11: 2 3 4 5
 '
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,7 +36,7 @@ build="$BUILD_DIR"
 
 tmp="$(mktemp -d)"
 . "$root/scripts/xvfb.sh"
-start_xvfb
+XVFB_SIZE=1920x1080 start_xvfb
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
 export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -45,15 +53,21 @@ done > "$tmp/samples"
 (run wait) 2>/dev/null >> "$tmp/samples"
 (run wait) 2>/dev/null >> "$tmp/samples"
 (run wait) 2>/dev/null >> "$tmp/samples"
+for i in 1 2 3; do (run animation) 2>/dev/null; done >> "$tmp/samples"
 
 median() { grep "^$1 " "$tmp/samples" | awk '{print $2}' | sort -n | awk '{a[NR]=$1} END {if (NR==0) print "n/a"; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 bare=$(median bare_ms); intro=$(median intro_ms); screens=$(median screens_ms)
 cpu=$(median wait_cpu_ms); rss=$(median rss_kb)
+frame=$(grep '^frame_ms ' "$tmp/samples" | awk '{print $2}' | sort -n | tail -n1)
+frame_cpu=$(grep '^frame_cpu_ms ' "$tmp/samples" | awk '{print $2}' | sort -n | tail -n1)
+frames=$(median frames)
 printf 'bare window     %8s ms\n' "$bare"
 printf 'intro painted   %8s ms  (ratio %s, target <= 1.5)\n' "$intro" "$(awk -v a="$intro" -v b="$bare" 'BEGIN{printf "%.2f", a/b}')"
 printf 'screens created %8s ms  (target <= 500)\n' "$screens"
 printf 'wait CPU        %8s ms in 2000 ms  (target < 20)\n' "$cpu"
 printf 'peak RSS        %8s kB  (target <= 61440)\n' "$rss"
+printf 'animation frame %8s ms  (longest of 3 runs, %s frames each; target <= 20)\n' "${frame:-n/a}" "$frames"
+printf '  of it CPU     %8s ms  (the program'"'"'s own share, not inflated by a busy machine)\n' "${frame_cpu:-n/a}"
 
 # The exercises, with a print library that takes the records and returns.
 mkdir -p "$tmp/data/Data"
@@ -71,3 +85,8 @@ while read -r line; do
       "$(median session_rss_kb | awk '{ if ($1 == "n/a") print $1; else printf "%.1f", $1 / 1024 }')"
   done
 done <<< "$exercises"
+
+if [ "${NUMLAB_BENCH_PACKAGE:-1}" != 0 ]; then
+  kill $xvfb 2>/dev/null || true
+  "$root/scripts/package-check.sh"
+fi

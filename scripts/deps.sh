@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing numlab need.
 # Only packages that are missing are installed, so running it again is cheap.
+# Arguments name further packages a script needs (scripts/package.sh).
 set -euo pipefail
 
 packages=(
@@ -8,9 +9,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
   libgl1-mesa-dev libx11-dev libxrandr-dev
   fonts-dejavu-core
-  xvfb xauth x11-xserver-utils x11-utils x11-apps
+  xvfb xauth x11-xserver-utils x11-utils x11-apps xdotool
   poppler-utils
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,9 @@
 #                                   data files, print libraries)
 #   ~/.local/bin/numlab             link to the executable
 #   $XDG_CONFIG_HOME/Zorbeta.ini    written only when there is none
+#   $XDG_DATA_HOME/applications/numlab.desktop and
+#   $XDG_DATA_HOME/icons/hicolor/*/apps/numlab.png
+#                                   the program in the desktop's menu
 # Results files are copied only where missing, so a reinstall keeps every
 # pupil's results. Run scripts/build.sh first (scripts/run.sh does both).
 set -euo pipefail
@@ -44,6 +47,31 @@ for lib in Tisk Tisk2 Tisk3; do
 done
 
 ln -sfn "$hd/numlab" "$bin_home/numlab"
+
+# The desktop's menu: the entry starts this installation by its full path
+# (the menu does not always search ~/.local/bin), with the icon drawn by
+# numlab-datapack.
+"$build/datapack/numlab-datapack" --icons "$data_home/icons"
+mkdir -p "$data_home/applications"
+# Exec quoting of the desktop entry: the path in double quotes with \ " ` $
+# escaped, then every backslash doubled for the entry's own string escaping.
+q="$hd/numlab"
+q="${q//\\/\\\\}"; q="${q//\"/\\\"}"; q="${q//\`/\\\`}"; q="${q//\$/\\\$}"
+q="\"$q\""
+q="${q//\\/\\\\}"
+while IFS= read -r line; do
+  case "$line" in
+    Exec=*) printf 'Exec=%s\n' "$q" ;;
+    *) printf '%s\n' "$line" ;;
+  esac
+done < "$root/packaging/numlab.desktop" > "$data_home/applications/numlab.desktop.new"
+mv -f "$data_home/applications/numlab.desktop.new" "$data_home/applications/numlab.desktop"
+if command -v update-desktop-database >/dev/null; then
+  update-desktop-database -q "$data_home/applications" || true
+fi
+if command -v gtk-update-icon-cache >/dev/null && [ -f "$data_home/icons/hicolor/index.theme" ]; then
+  gtk-update-icon-cache -q "$data_home/icons/hicolor" || true
+fi
 
 # The INI file, matched ignoring letter case as the program does.
 if ! find "$config_home" -maxdepth 1 -iname 'zorbeta.ini' | grep -q .; then

@@ -1,13 +1,14 @@
 # Sourced by scripts that need an X display: starts Xvfb on a display it
 # picks itself, waits until it answers, exports DISPLAY and sets $xvfb to its
-# process id. Needs $tmp (a scratch directory). Returns non-zero, with the
-# server's own output, when no server answers after three tries.
+# process id. $XVFB_SIZE sets the screen's size (default 1024x768). Needs $tmp
+# (a scratch directory). Returns non-zero, with the server's own output, when
+# no server answers after three tries.
 start_xvfb() {
   local attempt
   for attempt in 1 2 3; do
     rm -f "$tmp/display"
     exec 3>"$tmp/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SIZE:-1024x768}x24" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
     xvfb=$!
     exec 3>&-
     for _ in $(seq 300); do

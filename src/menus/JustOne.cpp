@@ -1,7 +1,7 @@
 #include "JustOne.h"
 
 #include "../platform/InstanceLock.h"
-#include "../platform/Stage.h"
+#include "../platform/StageWindow.h"
 #include "../shell/Application.h"
 #include "../shell/Startup.h"
 
@@ -49,7 +49,7 @@ bool TXJustOne::Loaded()
 
 void TXJustOne::bringToFront()
 {
-    bringWindowToFront(Stage::instance());
+    bringWindowToFront(stageTopLevel());
     Q_EMIT activated();
 }
 

@@ -115,6 +115,24 @@ FileOperations& realFileOperations()
     return real;
 }
 
+bool directoryWritable(const QString& dir)
+{
+    // The effective rights, the ones the writing will have.
+    return ::faccessat(AT_FDCWD, encoded(dir).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+QString packagedProgramDirectory(const QString& dataDir)
+{
+    if (dataDir.isEmpty())
+        return QString();
+    const QString clean = QDir::cleanPath(dataDir);
+    const QString tail = QStringLiteral("/share/numlab/data");
+    if (!clean.endsWith(tail))
+        return QString();
+    const QString bin = clean.left(clean.size() - tail.size()) + QStringLiteral("/bin");
+    return QFileInfo(joinPath(bin, ProgramFileName)).isFile() ? bin : QString();
+}
+
 QString joinPath(const QString& dir, const QString& name)
 {
     return QDir(dir).filePath(name);

@@ -55,6 +55,14 @@ struct InstallResult {
 // Path of name in dir, whether dir ends with a separator or not.
 QString joinPath(const QString& dir, const QString& name);
 
+// True when the user may create and rename files in dir.
+bool directoryWritable(const QString& dir);
+
+// The folder of the program of a packaged installation whose data pack lies
+// in dataDir (<prefix>/share/numlab/data gives <prefix>/bin), when a numlab
+// lies there; else empty.
+QString packagedProgramDirectory(const QString& dataDir);
+
 // Writes program as dir/numlab (nothing changes when program is empty). An existing numlab is kept as numlab.old until
 // the new copy is in place and then deleted; the new copy gets the old one's
 // permissions (else 0755). A stale numlab.old from an earlier run is removed

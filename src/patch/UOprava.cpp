@@ -8,6 +8,7 @@
 #include "shell/Shared.h"
 #include "shell/Startup.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -110,12 +111,29 @@ void TwndOprava::Button1Click()
     }
     m_installDir = dir;
 
+    // A packaged installation keeps the program in <prefix>/bin and only
+    // the results in HD; its CD is <prefix>/share/numlab/data.
+    if (!QFileInfo::exists(joinPath(m_installDir, ProgramFileName))) {
+        const QString data = readIniValue(ini, IniSection, QStringLiteral("CD"), QString());
+        const QString packaged = packagedProgramDirectory(data.isEmpty() ? QString() : nativePath(data));
+        if (!packaged.isEmpty())
+            m_installDir = packaged;
+    }
+
     if (!QFileInfo::exists(joinPath(m_installDir, ProgramFileName))) {
         m_installDir.clear();
         const QString chosen = m_browser.chooseFolder(this, FolderPrompt);
         if (chosen.isEmpty())
             return; // the dialog stays open, nothing has changed
         m_installDir = chosen;
+    }
+
+    // Where the user may not write, nothing is tried: the dialog stays, so
+    // the user can try again once the cause is mended.
+    if (!directoryWritable(m_installDir)) {
+        error(FailedMessage + QLatin1Char('\r') + ReadOnlyReason.arg(QDir::toNativeSeparators(m_installDir)));
+        m_exitCode = 1;
+        return;
     }
 
     const InstallResult result = installProgram(m_installDir, m_program, *m_files);

@@ -35,6 +35,12 @@ inline const QString NoPayloadMessage = QStringLiteral(
 inline const QString FailedMessage = QStringLiteral(
     "Opravu programu Zorbeta Matematika se nepodařilo nahrát. Původní verze programu zůstala "
     "zachována.");
+// Added to FailedMessage when the user may not change the installation (a
+// package in the system's folders, a school's shared folder); %1 is the
+// folder. Nothing is tried then.
+inline const QString ReadOnlyReason = QStringLiteral(
+    "Do složky %1, kde je program nainstalován, nemáte právo zapisovat (například instalace "
+    "z balíčku). Opravu musí nainstalovat správce počítače.");
 // %1 is the path of the backup.
 inline const QString FailedNoRestoreMessage = QStringLiteral(
     "Opravu programu Zorbeta Matematika se nepodařilo nahrát a původní verzi programu se "

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace numlab {
 
 namespace {
@@ -13,14 +15,16 @@ namespace {
 // Draws a shape into a 32 x 32 monochrome cursor: the bitmap holds the black
 // pixels, the mask says which pixels are drawn at all (white outline + black
 // body).
-QCursor monochrome(const QPainterPath& shape, QPoint hot)
+QCursor monochrome(const QPainterPath& shape, QPoint hot, qreal scale)
 {
-    QBitmap bits(32, 32);
-    QBitmap mask(32, 32);
+    const int side = qRound(32 * scale);
+    QBitmap bits(side, side);
+    QBitmap mask(side, side);
     bits.fill(Qt::color0);
     mask.fill(Qt::color0);
     {
         QPainter pm(&mask);
+        pm.scale(scale, scale);
         pm.setRenderHint(QPainter::Antialiasing, false);
         pm.setPen(QPen(Qt::color1, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         pm.setBrush(Qt::color1);
@@ -28,12 +32,13 @@ QCursor monochrome(const QPainterPath& shape, QPoint hot)
     }
     {
         QPainter pb(&bits);
+        pb.scale(scale, scale);
         pb.setRenderHint(QPainter::Antialiasing, false);
         pb.setPen(QPen(Qt::color1, 1));
         pb.setBrush(Qt::NoBrush);
         pb.drawPath(shape);
     }
-    return QCursor(bits, mask, hot.x(), hot.y());
+    return QCursor(bits, mask, qRound(hot.x() * scale), qRound(hot.y() * scale));
 }
 
 QPainterPath arrowShape()
@@ -70,6 +75,7 @@ QPainterPath helpShape()
 }
 
 ScreenCursor g_current = ScreenCursor::Pointer;
+qreal g_scale = 1.0;
 
 } // namespace
 
@@ -83,12 +89,12 @@ QPoint cursorHotSpot(ScreenCursor which)
     return {0, 0};
 }
 
-QCursor makeCursor(ScreenCursor which)
+QCursor makeCursor(ScreenCursor which, qreal scale)
 {
     switch (which) {
-    case ScreenCursor::Pointer: return monochrome(arrowShape(), cursorHotSpot(which));
-    case ScreenCursor::Hand: return monochrome(handShape(), cursorHotSpot(which));
-    case ScreenCursor::Help: return monochrome(helpShape(), cursorHotSpot(which));
+    case ScreenCursor::Pointer: return monochrome(arrowShape(), cursorHotSpot(which), scale);
+    case ScreenCursor::Hand: return monochrome(handShape(), cursorHotSpot(which), scale);
+    case ScreenCursor::Help: return monochrome(helpShape(), cursorHotSpot(which), scale);
     }
     return QCursor();
 }
@@ -96,13 +102,35 @@ QCursor makeCursor(ScreenCursor which)
 void setScreenCursor(ScreenCursor which)
 {
     g_current = which;
-    static QCursor cursors[3] = {makeCursor(ScreenCursor::Pointer), makeCursor(ScreenCursor::Hand),
-                                 makeCursor(ScreenCursor::Help)};
+    static qreal madeAt = 0;
+    static QCursor cursors[3];
+    if (madeAt != g_scale) {
+        madeAt = g_scale;
+        for (ScreenCursor kind : {ScreenCursor::Pointer, ScreenCursor::Hand, ScreenCursor::Help})
+            cursors[static_cast<int>(kind) - 1] = makeCursor(kind, g_scale);
+    }
     const QCursor& c = cursors[static_cast<int>(which) - 1];
     if (QGuiApplication::overrideCursor())
         QGuiApplication::changeOverrideCursor(c);
     else
         QGuiApplication::setOverrideCursor(c);
+}
+
+void setScreenCursorScale(qreal scale)
+{
+    // Below 1 the pointer keeps its size: a smaller one is hard to find.
+    scale = std::max<qreal>(1.0, scale);
+    if (qFuzzyCompare(scale, g_scale))
+        return;
+    g_scale = scale;
+    // The pointer on the screen now takes the new size.
+    if (QGuiApplication::overrideCursor())
+        setScreenCursor(g_current);
+}
+
+qreal screenCursorScale()
+{
+    return g_scale;
 }
 
 ScreenCursor currentScreenCursor()

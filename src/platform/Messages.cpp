@@ -1,5 +1,6 @@
 #include "Messages.h"
 #include "Seam.h"
+#include "StageWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,7 +11,13 @@ namespace numlab {
 MessageAnswer BoxMessageService::show(const QString& caption, const QString& text, MessageIcon icon,
                                       MessageButtons buttons)
 {
+    // Over the stage's window when it is active, so the box is centred on it.
     QMessageBox box(QApplication::activeWindow());
+    if (const StageWindow* stage = StageWindow::instance(); stage && stage->isVisible()) {
+        QFont font = box.font();
+        font.setPointSizeF(font.pointSizeF() * dialogTextScale(stage->fit().scale));
+        box.setFont(font);
+    }
     box.setWindowTitle(caption);
     QString shownText = text;
     shownText.replace(QLatin1Char('\r'), QLatin1Char('\n'));

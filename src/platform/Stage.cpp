@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 
 namespace numlab {
@@ -54,6 +57,15 @@ void Stage::showScreen(QWidget* screen)
     screen->show();
     screen->raise();
     focusTop();
+    // Shown through a scaling window, the screen reaches the display only
+    // when that window paints; a screen shown before long work (the intro)
+    // must be on the display at once.
+    if (QGraphicsProxyWidget* proxy = graphicsProxyWidget(); proxy && proxy->scene()) {
+        for (QGraphicsView* view : proxy->scene()->views()) {
+            const QRectF onScene = proxy->mapRectToScene(QRectF(screen->geometry()));
+            view->viewport()->repaint(view->mapFromScene(onScene).boundingRect().adjusted(-2, -2, 2, 2));
+        }
+    }
 }
 
 void Stage::hideScreen(QWidget* screen)
@@ -78,12 +90,21 @@ void Stage::centre(QWidget* screen)
     screen->move((width() - ScreenWidth) / 2, (height() - ScreenHeight) / 2);
 }
 
+QWidget* Stage::currentFocus() const
+{
+    // Shown through a scaling window, the application's focus is that
+    // window; the stage keeps its own focus child.
+    if (graphicsProxyWidget())
+        return focusWidget();
+    return QApplication::focusWidget();
+}
+
 void Stage::focusTop()
 {
     QWidget* top = topScreen();
     if (!top)
         return;
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = currentFocus();
     if (focus && (focus == top || top->isAncestorOf(focus)))
         return;
     // First focusable control of the top screen, else the screen itself.
@@ -122,7 +143,7 @@ bool Stage::focusNextPrevChild(bool next)
     if (!top)
         return QWidget::focusNextPrevChild(next);
     // Walk the focus chain but stop only inside the top screen.
-    QWidget* start = QApplication::focusWidget();
+    QWidget* start = currentFocus();
     QWidget* w = start ? start : top;
     for (int guard = 0; guard < 1000; ++guard) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();

@@ -35,6 +35,8 @@ protected:
 private:
     void centre(QWidget* screen);
     void focusTop();
+    // The control that has the keyboard focus on the stage, or nullptr.
+    QWidget* currentFocus() const;
 };
 
 } // namespace numlab

@@ -7,6 +7,7 @@
 #include "../platform/Messages.h"
 #include "../platform/Paths.h"
 #include "../platform/Stage.h"
+#include "../platform/StageWindow.h"
 #include "../results/Grading.h"
 #include "Application.h"
 #include "ErrorHandler.h"
@@ -69,7 +70,7 @@ bool checkInstallation()
     return true;
 }
 
-int startProgram(NumlabApplication& app)
+int startProgram(NumlabApplication& app, const StartOptions& options)
 {
     if (!checkInstallation())
         return 0;
@@ -91,11 +92,19 @@ int startProgram(NumlabApplication& app)
     app.clearTerminateRequest();
     app.setApplicationDisplayName(ApplicationTitle);
 
+    // The stage holds the 640 x 480 screens; its window shows them scaled to
+    // the whole monitor, or to an ordinary window.
     auto* stage = new Stage;
     stage->setWindowTitle(ApplicationTitle);
-    stage->showFullScreen();
+    auto* window = new StageWindow(stage);
+    if (options.window)
+        window->showAsWindow();
+    else
+        window->showOnWholeScreen();
 
-    if (!displayMode().switchTo640x480()) {
+    // The real mode switch only on request: scaling looks the same to the
+    // pupil and leaves the monitor, the desktop and other monitors alone.
+    if (options.switchDisplay && !displayMode().switchTo640x480()) {
         showMessage(QStringLiteral("Chyba přepnutí zobrazovacího módu"),
                     QStringLiteral("            Grafická karta neumožňuje okamžité přepnutí\r"
                                    "do celoobrazovkového módu. Aplikace bude spuštěna v okně."),
@@ -150,7 +159,9 @@ int startProgram(NumlabApplication& app)
     }
 
     destroyLongLivedScreens();
+    // The stage first: its proxy in the window goes with it.
     delete stage;
+    delete window;
     displayMode().restore();
     trace("ended");
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 // Program start and shutdown of numlab.
+#include "StartOptions.h"
+
 #include <QString>
 
 namespace numlab {
@@ -13,7 +15,7 @@ bool checkInstallation();
 
 // Runs the whole program after the application object exists and the shared
 // module is loaded; returns the exit code.
-int startProgram(NumlabApplication& app);
+int startProgram(NumlabApplication& app, const StartOptions& options = {});
 
 // Tests follow program start through this hook: it is called with the name
 // of each step as it is reached ("intro shown", "main screens created",

@@ -5,13 +5,34 @@
 #include "../platform/InstanceLock.h"
 #include "../platform/Locale.h"
 #include "Application.h"
+#include "FirstStart.h"
 #include "Shared.h"
+#include "StartOptions.h"
 #include "Startup.h"
+
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    // --help needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(numlab::startOptionsHelp(QString::fromLocal8Bit(argv[0])).toUtf8().constData(), stdout);
+            return 0;
+        }
+    }
     numlab::NumlabApplication app(argc, argv);
     numlab::NumlabApplication::setApplicationName(QStringLiteral("numlab"));
+    // Qt has taken its own options out of argv; the rest are numlab's.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const numlab::ParsedOptions parsed = numlab::parseStartOptions(arguments);
+    if (parsed.outcome == numlab::ParsedOptions::Outcome::Error) {
+        std::fputs(parsed.text.toUtf8().constData(), stderr);
+        return 2;
+    }
     app.handleTerminationSignals();
     numlab::installCzechLocale();
     // A display mode left switched by a copy that was killed goes back first
@@ -19,7 +40,10 @@ int main(int argc, char** argv)
     if (!numlab::InstanceLock::isLockedByOther(numlab::ApplicationTitle))
         numlab::XRandRDisplayMode::recoverFromCrashAtStart();
     numlab::setScreenCursor(numlab::ScreenCursor::Pointer);
+    // A packaged installation gives each user an INI file and results files
+    // of their own at the first start.
+    numlab::prepareUserInstallation();
     numlab::loadConfiguration();
     numlab::registerExercises();
-    return numlab::startProgram(app);
+    return numlab::startProgram(app, parsed.options);
 }

@@ -6,14 +6,23 @@
 //   wait   processor time used during WaitMilliseconds(2000)
 //   records|page|session EXERCISE RANGE   the exercise measurements of
 //          ExerciseBench.cpp, after program start
+//   animation  program start, then the continue animation of exercise 01 on
+//          the scaled stage: the longest frame (the window's update, drawn
+//          and sent to the display) in ms, and the frame count
 #include "ExerciseBench.h"
 #include "exercises/Exercises.h"
+#include "exercises/framework/ExerciseScreen.h"
+#include "menus/ExerciseFactory.h"
+#include "menus/SessionSettings.h"
 #include "platform/Messages.h"
+#include "platform/StageWindow.h"
 #include "shell/Application.h"
 #include "shell/Shared.h"
+#include "shell/IntroForm.h"
 #include "shell/Startup.h"
 #include "platform/Locale.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QTimer>
@@ -40,19 +49,93 @@ double msSinceExec()
     return (now.tv_sec * 1e9 + now.tv_nsec - t0) / 1e6;
 }
 
+bool g_animation = false;
+
+double threadCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Times every update of the stage's window: one frame of an animation is
+// one such update (the scene drawn and sent to the display).
+class BenchApplication : public NumlabApplication {
+public:
+    using NumlabApplication::NumlabApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!timing || event->type() != QEvent::UpdateRequest || receiver != StageWindow::instance())
+            return NumlabApplication::notify(receiver, event);
+        QElapsedTimer t;
+        t.start();
+        const double cpuBefore = threadCpuMs();
+        const bool handled = NumlabApplication::notify(receiver, event);
+        longestFrameMs = std::max(longestFrameMs, t.nsecsElapsed() / 1e6);
+        // The processor time alone, which a busy machine does not inflate.
+        longestFrameCpuMs = std::max(longestFrameCpuMs, threadCpuMs() - cpuBefore);
+        ++frames;
+        return handled;
+    }
+    bool timing = false;
+    double longestFrameMs = 0;
+    double longestFrameCpuMs = 0;
+    int frames = 0;
+};
+
+void playContinueAnimation()
+{
+    auto* app = static_cast<BenchApplication*>(NumlabApplication::instance());
+    session().ExerciseNumber = 1;
+    session().NumberRange = 2;
+    session().ProblemCount = 10;
+    session().PupilName = QStringLiteral("Eva");
+    session().PrintMode = false;
+    QPointer<Screen> screen = createExercise(1);
+    auto* exercise = qobject_cast<ExerciseScreen*>(screen.data());
+    if (!exercise) {
+        std::printf("animation: no exercise screen\n");
+        return;
+    }
+    exercise->showScreen();
+    WaitMilliseconds(200);
+    app->timing = true;
+    exercise->IKontrClick();
+    app->timing = false;
+    std::printf("frame_ms %.1f\nframe_cpu_ms %.1f\nframes %d\n", app->longestFrameMs, app->longestFrameCpuMs,
+                app->frames);
+    std::fflush(stdout);
+    // NUMLAB_BENCH_SHOT=file.png keeps the display as the animation ended.
+    if (const QString shot = qEnvironmentVariable("NUMLAB_BENCH_SHOT"); !shot.isEmpty())
+        StageWindow::instance()->grab().save(shot);
+    exercise->closeScreen();
+}
+
 void onStep(const char* step)
 {
     const QByteArray s(step);
-    if (s == "intro shown")
+    if (s == "intro shown") {
         std::printf("intro_ms %.1f\n", msSinceExec());
+        // The animation does not wait for the intro's ten seconds.
+        if (g_animation)
+            IntroClicked = true;
+    }
     else if (s == "main screens created")
         std::printf("screens_ms %.1f\n", msSinceExec());
     else if (s == "message loop") {
-        if (g_exerciseMode.isEmpty())
+        if (g_animation) {
             std::printf("rss_kb %ld\n", peakRssKb());
-        else
-            runExerciseBench(g_exerciseMode, g_exercise, g_range);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                playContinueAnimation();
+                QCoreApplication::quit();
+            });
+        } else {
+            if (g_exerciseMode.isEmpty())
+                std::printf("rss_kb %ld\n", peakRssKb());
+            else
+                runExerciseBench(g_exerciseMode, g_exercise, g_range);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
     }
     std::fflush(stdout);
 }
@@ -85,7 +168,7 @@ double cpuMs()
 
 int main(int argc, char** argv)
 {
-    NumlabApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("start");
     if (mode == "bare") {
         BareWindow w;
@@ -110,5 +193,9 @@ int main(int argc, char** argv)
     installCzechLocale();
     loadConfiguration();
     startTrace = onStep;
+    if (mode == "animation") {
+        g_animation = true;
+        registerExercises();
+    }
     return startProgram(app);
 }

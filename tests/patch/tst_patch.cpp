@@ -196,6 +196,7 @@ private Q_SLOTS:
     void cancelInFolderBrowserChangesNothing();
     void chosenFolderReceivesProgram();
     void readOnlyDirectoryKeepsOldProgram();
+    void packagedInstallationIsRefused();
     void failingStep_data();
     void failingStep();
     void failureWithoutRestoreSaysWhereOldIs();
@@ -450,6 +451,47 @@ void PatchTest::readOnlyDirectoryKeepsOldProgram()
     s.clickAno();
     QCOMPARE(readBytes(s.programPath()), NewProgram);
     QCOMPARE(s.lastMessage()->text, SuccessMessage);
+}
+
+void PatchTest::packagedInstallationIsRefused()
+{
+    // A packaged installation: the program in <prefix>/bin, which only the
+    // administrator may write; HD is the user's results folder and CD the
+    // shared data pack in <prefix>/share/numlab/data.
+    Setup s;
+    const QString prefix = s.inst.root() + QStringLiteral("/usr");
+    const QString bin = prefix + QStringLiteral("/bin");
+    const QString data = prefix + QStringLiteral("/share/numlab/data");
+    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(data));
+    s.inst.writeFile(bin + QStringLiteral("/numlab"), OldProgram);
+    s.inst.writeIni(QStringLiteral("[MAT]\r\nCD=%1\r\nHD=%2\r\n").arg(data, s.installDir()));
+    QCOMPARE(packagedProgramDirectory(data), bin);
+    TwndOprava& form = s.open();
+
+    QVERIFY(QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    {
+        OwnPermissionsOnly asOrdinaryUser;
+        if (canCreateFileIn(bin)) {
+            QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("this process can write to any directory");
+        }
+        s.clickAno();
+    }
+    QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // Its own message names the folder; no folder was asked for, nothing
+    // changed anywhere.
+    QVERIFY(s.browser.prompts.isEmpty());
+    QCOMPARE(s.fakes.messages.shown.size(), size_t(1));
+    QCOMPARE(s.lastMessage()->caption, PatchTitle);
+    QCOMPARE(s.lastMessage()->text, FailedMessage + QLatin1Char('\r') + ReadOnlyReason.arg(bin));
+    QCOMPARE(s.lastMessage()->icon, MessageIcon::Stop);
+    QCOMPARE(readBytes(bin + QStringLiteral("/numlab")), OldProgram);
+    QCOMPARE(entriesOf(bin), QStringList{ProgramFileName});
+    QCOMPARE(entriesOf(s.installDir()), QStringList{});
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.exitCode(), 1);
 }
 
 void PatchTest::failingStep_data()

@@ -2,6 +2,7 @@
 // their messages, the intro's timing, the display switch and its restore.
 #include "TestSupport.h"
 #include "platform/Stage.h"
+#include "platform/StageWindow.h"
 #include "shell/Application.h"
 #include "shell/HelpForm.h"
 #include "shell/IntroForm.h"
@@ -22,6 +23,9 @@ struct Trace {
     qint64 introClosedAt = -1;
     bool clickIntro = false;
     FakeClock* clock = nullptr;
+    // The window that showed the stage, as the message loop began.
+    bool stageWindowFullScreen = false;
+    bool stageWindowExisted = false;
 };
 Trace* g_trace = nullptr;
 
@@ -36,6 +40,10 @@ void record(const char* step)
     } else if (s == QLatin1String("intro closed")) {
         g_trace->introClosedAt = g_trace->clock->ticks;
     } else if (s == QLatin1String("message loop")) {
+        if (StageWindow* window = StageWindow::instance()) {
+            g_trace->stageWindowExisted = true;
+            g_trace->stageWindowFullScreen = window->isFullScreen();
+        }
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 }
@@ -46,6 +54,7 @@ struct Run {
     Fakes fakes;
     Trace trace;
     Installation inst;
+    StartOptions options;
     explicit Run(bool fullPack = true)
     {
         trace.clock = &fakes.clock;
@@ -58,7 +67,7 @@ struct Run {
     void start()
     {
         inst.load();
-        startProgram(*NumlabApplication::instance());
+        startProgram(*NumlabApplication::instance(), options);
     }
 };
 
@@ -74,6 +83,8 @@ private Q_SLOTS:
     void introWaitsTenSeconds();
     void clickedIntroClosesOnceScreensExist();
     void displayThatCannotSwitch();
+    void scaledWithoutSwitchByDefault_data();
+    void scaledWithoutSwitchByDefault();
     void malformedGradingTableStops_data();
     void malformedGradingTableStops();
 };
@@ -130,6 +141,7 @@ void StartupTest::failedChecks()
 void StartupTest::introWaitsTenSeconds()
 {
     Run run;
+    run.options.switchDisplay = true;
     run.start();
     QVERIFY(run.fakes.messages.shown.empty());
     QCOMPARE(run.trace.steps, (QStringList{"intro shown", "main screens created", "intro closed",
@@ -157,6 +169,7 @@ void StartupTest::clickedIntroClosesOnceScreensExist()
 void StartupTest::displayThatCannotSwitch()
 {
     Run run;
+    run.options.switchDisplay = true;
     run.fakes.display.canSwitch = false;
     run.start();
     QCOMPARE(run.fakes.messages.shown.size(), size_t(1));
@@ -164,6 +177,31 @@ void StartupTest::displayThatCannotSwitch()
     QVERIFY(run.fakes.messages.shown[0].text.startsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("Grafická")));
     QVERIFY(run.fakes.messages.shown[0].icon == MessageIcon::Information);
     QVERIFY(run.trace.steps.contains(QStringLiteral("message loop")));
+}
+
+void StartupTest::scaledWithoutSwitchByDefault_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::newRow("full screen") << false;
+    QTest::newRow("window") << true;
+}
+
+void StartupTest::scaledWithoutSwitchByDefault()
+{
+    // Without --switch-display no switch is tried, even where it would fail,
+    // and no message shows; the stage's window covers the display, or is an
+    // ordinary window with --window.
+    QFETCH(bool, window);
+    Run run;
+    run.options.window = window;
+    run.fakes.display.canSwitch = false;
+    run.start();
+    QVERIFY(run.fakes.messages.shown.empty());
+    QCOMPARE(run.fakes.display.switchCalls, 0);
+    QVERIFY(run.trace.steps.contains(QStringLiteral("message loop")));
+    QVERIFY(run.trace.stageWindowExisted);
+    QCOMPARE(run.trace.stageWindowFullScreen, !window);
+    QVERIFY(!StageWindow::instance());
 }
 
 void StartupTest::malformedGradingTableStops_data()

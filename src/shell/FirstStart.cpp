@@ -1,0 +1,111 @@
+#include "FirstStart.h"
+
+#include "../platform/IniFile.h"
+#include "../platform/TextFile.h"
+#include "Shared.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace numlab {
+
+namespace {
+
+void warn(const QString& text)
+{
+    QTextStream(stderr) << "numlab: " << text << '\n';
+}
+
+// Copies src to dst through a new file renamed into place, so an interrupted
+// copy never leaves a half-written results file.
+bool copyWhole(const QString& src, const QString& dst)
+{
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(dst);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes) == bytes.size() && out.commit();
+}
+
+} // namespace
+
+PackagedInstallation packagedInstallationFor(const QString& programDir)
+{
+    const QDir share(QDir(programDir).absoluteFilePath(QStringLiteral("../share/numlab")));
+    PackagedInstallation installation;
+    const QString data = share.absoluteFilePath(QStringLiteral("data"));
+    const QString results = share.absoluteFilePath(QStringLiteral("results"));
+    if (QFileInfo(data).isDir() && QFileInfo(results).isDir()) {
+        installation.dataDir = QDir::cleanPath(data);
+        installation.resultsDir = QDir::cleanPath(results);
+    }
+    return installation;
+}
+
+QString userResultsDirectory()
+{
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/numlab"));
+}
+
+bool prepareUserInstallation(const PackagedInstallation& installation, const QString& resultsDir)
+{
+    if (!installation.isValid() || !findIniFile(IniFileName).isEmpty())
+        return true;
+
+    // The INI file is read as code page 1250; a folder name it cannot hold
+    // would come back as another folder.
+    const QString iniText = QStringLiteral("[%1]\r\nCD=%2\r\nHD=%3\r\n").arg(IniSection, installation.dataDir, resultsDir);
+    if (fromCp1250(toCp1250(iniText)) != iniText) {
+        warn(QStringLiteral("the folder names cannot be written into the INI file: %1, %2")
+                 .arg(installation.dataDir, resultsDir));
+        return false;
+    }
+
+    // The results files first: the INI file appears only once they are all
+    // in place, so an interrupted first start is simply repeated.
+    if (!QDir().mkpath(resultsDir)) {
+        warn(QStringLiteral("cannot create the results folder %1").arg(resultsDir));
+        return false;
+    }
+    const QDir initial(installation.resultsDir);
+    for (const QString& name : initial.entryList(QDir::Files)) {
+        const QString target = QDir(resultsDir).filePath(name);
+        if (QFileInfo::exists(target))
+            continue; // a pupil's results are never replaced
+        if (!copyWhole(initial.filePath(name), target)) {
+            warn(QStringLiteral("cannot copy %1 to %2").arg(initial.filePath(name), target));
+            return false;
+        }
+    }
+
+    const QString configDir = configDirectory();
+    if (!QDir().mkpath(configDir)) {
+        warn(QStringLiteral("cannot create the folder %1").arg(configDir));
+        return false;
+    }
+    QSaveFile ini(QDir(configDir).filePath(IniFileName));
+    const QByteArray bytes = toCp1250(iniText);
+    if (!ini.open(QIODevice::WriteOnly) || ini.write(bytes) != bytes.size() || !ini.commit()) {
+        warn(QStringLiteral("cannot write %1").arg(ini.fileName()));
+        return false;
+    }
+    return true;
+}
+
+bool prepareUserInstallation()
+{
+    return prepareUserInstallation(packagedInstallationFor(QCoreApplication::applicationDirPath()),
+                                   userResultsDirectory());
+}
+
+} // namespace numlab

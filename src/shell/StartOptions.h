@@ -1,0 +1,31 @@
+#pragma once
+// The command line of numlab: how the stage is shown, and whether the
+// display is switched to 640 x 480.
+#include <QString>
+#include <QStringList>
+
+namespace numlab {
+
+struct StartOptions {
+    // An ordinary resizable window instead of the whole monitor.
+    bool window = false;
+    // Try to switch the display to 640 x 480 (and back at the end) instead
+    // of scaling the screens to the display.
+    bool switchDisplay = false;
+};
+
+struct ParsedOptions {
+    enum class Outcome { Run, ShowHelp, Error };
+    Outcome outcome = Outcome::Run;
+    StartOptions options;
+    // What to print for ShowHelp (stdout) or Error (stderr).
+    QString text;
+};
+
+// arguments: the whole command line, the program's name first.
+ParsedOptions parseStartOptions(const QStringList& arguments);
+
+// The Czech description of the options that --help prints.
+QString startOptionsHelp(const QString& program);
+
+} // namespace numlab
