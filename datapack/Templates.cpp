@@ -1,5 +1,7 @@
 #include "Templates.h"
 
+#include "TemplatesEx03.h"
+
 #include <QHash>
 
 namespace numlab::datapack {
@@ -100,7 +102,10 @@ const QHash<QString, QStringList>& allTemplates()
 
 QStringList templateLines(const QString& relativeName)
 {
-    return allTemplates().value(relativeName.toLower());
+    const QString name = relativeName.toLower();
+    if (QStringList lines = exercise03TemplateLines(name); !lines.isEmpty())
+        return lines;
+    return allTemplates().value(name);
 }
 
 } // namespace numlab::datapack

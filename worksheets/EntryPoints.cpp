@@ -1,5 +1,6 @@
 #include "EntryPoints.h"
 
+#include "ThreeNumberSheets.h"
 #include "TwoOperandSheets.h"
 #include "WorksheetPrinter.h"
 #include "printing/ShortStringText.h"
@@ -42,6 +43,39 @@ std::int32_t printAddition(const void* problems, std::uint8_t count, const print
             return print::PrintStatusFailed;
         Worksheet sheet = additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems),
                                             cappedCount(count), fractions);
+        sheet.pupilName = print::fromShortString(*pupilName).trimmed();
+        sheet.rangeCaption = print::fromShortString(*rangeCaption);
+        return printWorksheet(sheet);
+    });
+}
+
+std::int32_t printThreeNumbers(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                               const print::ShortString* rangeCaption, const std::int32_t* operatorPatterns,
+                               bool fractions) noexcept
+{
+    return guarded([&]() -> std::int32_t {
+        if (!problems || !pupilName || !rangeCaption || !operatorPatterns)
+            return print::PrintStatusFailed;
+        std::optional<Worksheet> sheet = threeNumberWorksheet(static_cast<const print::ThreeOperandRecord*>(problems),
+                                                              operatorPatterns, cappedCount(count), fractions);
+        if (!sheet) {
+            qWarning("numlab worksheets: an operator pattern code is not 1 to 4");
+            return print::PrintStatusFailed;
+        }
+        sheet->pupilName = print::fromShortString(*pupilName).trimmed();
+        sheet->rangeCaption = print::fromShortString(*rangeCaption);
+        return printWorksheet(*sheet);
+    });
+}
+
+std::int32_t printBrackets(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                           const print::ShortString* rangeCaption) noexcept
+{
+    return guarded([&]() -> std::int32_t {
+        if (!problems || !pupilName || !rangeCaption)
+            return print::PrintStatusFailed;
+        Worksheet sheet =
+            bracketWorksheet(static_cast<const print::BracketRecord*>(problems), cappedCount(count));
         sheet.pupilName = print::fromShortString(*pupilName).trimmed();
         sheet.rangeCaption = print::fromShortString(*rangeCaption);
         return printWorksheet(sheet);
