@@ -2,7 +2,8 @@
 // temporary directory, headless, and saves every screen it creates as a PNG,
 // so the screens can be looked at without a display. It also opens the screen
 // of exercise 01 in each number range given (1 to 6; all six when none is
-// given) and saves it as MainForm01-<range>.png.
+// given) and saves it as MainForm01-<range>.png; an argument EX:RANGE
+// (3:2) opens exercise EX in that range instead (MainForm03-2.png).
 #include "TestSupport.h"
 #include "exercises/Exercises.h"
 #include "menus/ExerciseFactory.h"
@@ -21,7 +22,7 @@ using namespace numlab;
 
 namespace {
 QString g_out;
-QList<int> g_ranges;
+QList<std::pair<int, int>> g_ranges; // exercise, range
 
 void save(QWidget* w, const QString& name)
 {
@@ -48,15 +49,15 @@ void onStep(const char* step)
             openHelp(QStringLiteral("autori.bmp"));
             save(HelpForm, QStringLiteral("HelpForm-autori"));
         }
-        for (int range : g_ranges) {
-            session().ExerciseNumber = 1;
+        for (const auto& [exercise, range] : g_ranges) {
+            session().ExerciseNumber = exercise;
             session().NumberRange = range;
             session().ProblemCount = 50;
             session().PupilName = QStringLiteral("Eva");
             session().PrintMode = false;
-            if (QPointer<Screen> screen = createExercise(1)) {
+            if (QPointer<Screen> screen = createExercise(exercise)) {
                 screen->showScreen();
-                save(screen, QStringLiteral("MainForm01-%1").arg(range));
+                save(screen, QStringLiteral("MainForm%1-%2").arg(exercise, 2, 10, QLatin1Char('0')).arg(range));
                 screen->closeScreen();
             }
         }
@@ -71,12 +72,14 @@ int main(int argc, char** argv)
     NumlabApplication app(argc, argv);
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     for (int i = 2; i < argc; ++i) {
-        const int range = QByteArray(argv[i]).toInt();
+        const QList<QByteArray> parts = QByteArray(argv[i]).split(':');
+        const int exercise = parts.size() == 2 ? parts.at(0).toInt() : 1;
+        const int range = parts.constLast().toInt();
         if (range >= 1 && range <= 6)
-            g_ranges << range;
+            g_ranges << std::pair{exercise, range};
     }
     if (argc <= 2)
-        g_ranges = {1, 2, 3, 4, 5, 6};
+        g_ranges = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}};
     QDir().mkpath(g_out);
     test::Fakes fakes;
     test::Installation inst;
