@@ -338,83 +338,110 @@ void Main03And06Test::wholeSession()
 
 // ---- layout ---------------------------------------------------------------------
 
+namespace {
+
+struct ExpectedRect {
+    int row;
+    QString control; // "mark", "labelN", "extraN", "answerN"
+    QRect rect;      // width 0: as wide as its text, from the left edge
+};
+
+// Row 1 and the last row of a page, as the layout puts them.
+QList<ExpectedRect> expectedRects(int exercise, int range)
+{
+    QList<ExpectedRect> list;
+    const auto add = [&](int row, const char* control, const QRect& rect) {
+        list.append({row, QString::fromLatin1(control), rect});
+    };
+    if (exercise == 3 && range != 6) {
+        // Rows 35 pixels apart.
+        for (const int row : {1, 10}) {
+            const int y = 35 * row + 74;
+            add(row, "mark", QRect(470, 35 * row + 69, 32, 32));
+            add(row, "label0", QRect(181, y, 50, 20));
+            add(row, "label1", QRect(255, y, 50, 20));
+            add(row, "label2", QRect(329, y, 50, 20));
+            add(row, "label3", QRect(230, y, 24, 20));
+            add(row, "label4", QRect(304, y, 24, 20));
+            add(row, "label5", QRect(378, y, 24, 20));
+            add(row, "answer0", QRect(402, y, 50, 20));
+        }
+    } else if (exercise == 3) {
+        // Five rows 70 pixels apart.
+        for (const int row : {1, 5}) {
+            const int top = 70 * row + 40;
+            const int bottom = 70 * row + 63;
+            add(row, "mark", QRect(470, 70 * row + 45, 32, 32));
+            add(row, "label0", QRect(180, top, 50, 20));
+            add(row, "label1", QRect(180, bottom, 50, 20));
+            add(row, "label3", QRect(254, bottom, 50, 20));
+            add(row, "label4", QRect(328, top, 50, 20));
+            add(row, "label5", QRect(328, bottom, 50, 20));
+            add(row, "label6", QRect(229, 70 * row + 52, 24, 20));
+            add(row, "label7", QRect(303, 70 * row + 52, 24, 20));
+            add(row, "label8", QRect(377, 70 * row + 52, 24, 20));
+            add(row, "extra0", QRect(179, 70 * row + 61, 50, 2));
+            add(row, "extra2", QRect(327, 70 * row + 61, 50, 2));
+            add(row, "extra3", QRect(402, 70 * row + 61, 50, 2));
+            add(row, "answer0", QRect(402, top, 50, 20));
+            add(row, "answer1", QRect(402, bottom, 50, 20));
+        }
+    } else {
+        // Ten rows 35 pixels apart; the signs keep their left edges.
+        for (const int row : {1, 10}) {
+            const int y = 35 * row + 75;
+            add(row, "mark", QRect(469, 35 * row + 70, 32, 32));
+            add(row, "label0", QRect(182, y, 50, 20));
+            add(row, "label1", QRect(256, y, 50, 20));
+            add(row, "label2", QRect(330, y, 50, 20));
+            add(row, "label3", QRect(238, y, 0, 20));
+            add(row, "label4", QRect(312, y, 0, 20));
+            add(row, "label5", QRect(386, y, 0, 20));
+            add(row, "answer0", QRect(404, y, 50, 20));
+        }
+    }
+    return list;
+}
+
+} // namespace
+
 void Main03And06Test::controlRectangles_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("range");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("rect");
-    // Exercise 03, ranges 2 to 5: rows 35 pixels apart.
-    for (const int row : {1, 10}) {
-        const int y = 35 * row + 74;
-        QTest::addRow("03 r2 row %d mark", row) << 3 << 2 << row << "mark" << QRect(470, 35 * row + 69, 32, 32);
-        QTest::addRow("03 r2 row %d slot 1", row) << 3 << 2 << row << "label0" << QRect(181, y, 50, 20);
-        QTest::addRow("03 r2 row %d slot 2", row) << 3 << 2 << row << "label1" << QRect(255, y, 50, 20);
-        QTest::addRow("03 r2 row %d slot 3", row) << 3 << 5 << row << "label2" << QRect(329, y, 50, 20);
-        QTest::addRow("03 r2 row %d operator 1", row) << 3 << 2 << row << "label3" << QRect(230, y, 24, 20);
-        QTest::addRow("03 r2 row %d operator 2", row) << 3 << 2 << row << "label4" << QRect(304, y, 24, 20);
-        QTest::addRow("03 r2 row %d equals", row) << 3 << 2 << row << "label5" << QRect(378, y, 24, 20);
-        QTest::addRow("03 r2 row %d answer", row) << 3 << 2 << row << "answer0" << QRect(402, y, 50, 20);
-    }
-    // Exercise 03, range 6: five rows 70 pixels apart.
-    for (const int row : {1, 5}) {
-        const int top = 70 * row + 40;
-        const int bottom = 70 * row + 63;
-        QTest::addRow("03 r6 row %d mark", row) << 3 << 6 << row << "mark" << QRect(470, 70 * row + 45, 32, 32);
-        QTest::addRow("03 r6 row %d p1", row) << 3 << 6 << row << "label0" << QRect(180, top, 50, 20);
-        QTest::addRow("03 r6 row %d q2", row) << 3 << 6 << row << "label3" << QRect(254, bottom, 50, 20);
-        QTest::addRow("03 r6 row %d q3", row) << 3 << 6 << row << "label5" << QRect(328, bottom, 50, 20);
-        QTest::addRow("03 r6 row %d operator 1", row) << 3 << 6 << row << "label6" << QRect(229, 70 * row + 52, 24, 20);
-        QTest::addRow("03 r6 row %d equals", row) << 3 << 6 << row << "label8" << QRect(377, 70 * row + 52, 24, 20);
-        QTest::addRow("03 r6 row %d bar 1", row) << 3 << 6 << row << "extra0" << QRect(179, 70 * row + 61, 50, 2);
-        QTest::addRow("03 r6 row %d bar 4", row) << 3 << 6 << row << "extra3" << QRect(402, 70 * row + 61, 50, 2);
-        QTest::addRow("03 r6 row %d numerator box", row) << 3 << 6 << row << "answer0" << QRect(402, top, 50, 20);
-        QTest::addRow("03 r6 row %d denominator box", row) << 3 << 6 << row << "answer1" << QRect(402, bottom, 50, 20);
-    }
-    // Exercise 06: ten rows 35 pixels apart; the signs keep their left edges.
-    for (const int range : {2, 5}) {
-        for (const int row : {1, 10}) {
-            const int y = 35 * row + 75;
-            QTest::addRow("06 r%d row %d mark", range, row) << 6 << range << row << "mark" << QRect(469, 35 * row + 70, 32, 32);
-            QTest::addRow("06 r%d row %d slot 1", range, row) << 6 << range << row << "label0" << QRect(182, y, 50, 20);
-            QTest::addRow("06 r%d row %d slot 2", range, row) << 6 << range << row << "label1" << QRect(256, y, 50, 20);
-            QTest::addRow("06 r%d row %d slot 3", range, row) << 6 << range << row << "label2" << QRect(330, y, 50, 20);
-            QTest::addRow("06 r%d row %d operator 1", range, row) << 6 << range << row << "label3" << QRect(238, y, 0, 20);
-            QTest::addRow("06 r%d row %d operator 2", range, row) << 6 << range << row << "label4" << QRect(312, y, 0, 20);
-            QTest::addRow("06 r%d row %d equals", range, row) << 6 << range << row << "label5" << QRect(386, y, 0, 20);
-            QTest::addRow("06 r%d row %d answer", range, row) << 6 << range << row << "answer0" << QRect(404, y, 50, 20);
-        }
-    }
+    QTest::newRow("03 do 100") << 3 << 2;
+    QTest::newRow("03 zaporna") << 3 << 5;
+    QTest::newRow("03 zlomky") << 3 << 6;
+    QTest::newRow("06 do 100") << 6 << 2;
+    QTest::newRow("06 zaporna") << 6 << 5;
 }
 
 void Main03And06Test::controlRectangles()
 {
     QFETCH(int, exercise);
     QFETCH(int, range);
-    QFETCH(int, row);
-    QFETCH(QString, control);
-    QFETCH(QRect, rect);
     ExerciseScreen* form = openExercise(exercise, range, 3);
     QVERIFY(form);
-    const ProblemControls& c = form->problemControls(row);
-    const int index = control.right(1).toInt();
-    QWidget* widget = control == QLatin1String("mark") ? static_cast<QWidget*>(c.mark)
-                      : control.startsWith(QLatin1String("label")) ? static_cast<QWidget*>(c.labels.at(size_t(index)))
-                      : control.startsWith(QLatin1String("extra")) ? c.extras.at(size_t(index))
-                                                                    : static_cast<QWidget*>(c.answers.at(size_t(index)));
-    if (rect.width() == 0) {
+    for (const ExpectedRect& e : expectedRects(exercise, range)) {
+        const ProblemControls& c = form->problemControls(e.row);
+        const QString what = QStringLiteral("row %1 %2").arg(e.row).arg(e.control);
+        const int index = e.control.right(1).toInt();
+        QWidget* widget = e.control == QLatin1String("mark") ? static_cast<QWidget*>(c.mark)
+                          : e.control.startsWith(QLatin1String("label")) ? static_cast<QWidget*>(c.labels.at(size_t(index)))
+                          : e.control.startsWith(QLatin1String("extra")) ? c.extras.at(size_t(index))
+                                                                          : static_cast<QWidget*>(c.answers.at(size_t(index)));
+        if (e.rect.width() > 0) {
+            QVERIFY2(widget->geometry() == e.rect, qPrintable(what));
+            continue;
+        }
         // An automatic width: as wide as the sign it shows, from its left edge.
         const auto* label = static_cast<QLabel*>(widget);
-        QCOMPARE(widget->pos(), rect.topLeft());
-        QCOMPARE(widget->height(), rect.height());
-        QVERIFY(widget->width() >= label->fontMetrics().horizontalAdvance(label->text()));
-        QVERIFY(widget->width() <= label->fontMetrics().horizontalAdvance(label->text()) + 4);
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(widget->pos() == e.rect.topLeft() && widget->height() == e.rect.height(), qPrintable(what));
+        QVERIFY2(widget->width() >= advance && widget->width() <= advance + 4, qPrintable(what));
         QCOMPARE(label->text().trimmed().size(), 1);
-        QCOMPARE(label->text().size(), range == 5 && control != QLatin1String("label5") ? 3 : 1);
-        return;
+        QCOMPARE(label->text().size(), range == 5 && e.control != QLatin1String("label5") ? 3 : 1);
     }
-    QCOMPARE(widget->geometry(), rect);
 }
 
 void Main03And06Test::fractionRangeHasOnlyTheLeftPad()
