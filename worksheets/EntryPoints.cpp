@@ -35,17 +35,25 @@ int cappedCount(std::uint8_t count)
 
 } // namespace
 
-std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
-                           const print::ShortString* rangeCaption, bool fractions) noexcept
+std::int32_t printFromRecords(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                              const print::ShortString* rangeCaption,
+                              const std::function<Worksheet(int count)>& build) noexcept
 {
     return guarded([&]() -> std::int32_t {
         if (!problems || !pupilName || !rangeCaption)
             return print::PrintStatusFailed;
-        Worksheet sheet = additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems),
-                                            cappedCount(count), fractions);
+        Worksheet sheet = build(cappedCount(count));
         sheet.pupilName = print::fromShortString(*pupilName).trimmed();
         sheet.rangeCaption = print::fromShortString(*rangeCaption);
         return printWorksheet(sheet);
+    });
+}
+
+std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                           const print::ShortString* rangeCaption, bool fractions) noexcept
+{
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems), n, fractions);
     });
 }
 
@@ -53,32 +61,22 @@ std::int32_t printThreeNumbers(const void* problems, std::uint8_t count, const p
                                const print::ShortString* rangeCaption, const std::int32_t* operatorPatterns,
                                bool fractions) noexcept
 {
-    return guarded([&]() -> std::int32_t {
-        if (!problems || !pupilName || !rangeCaption || !operatorPatterns)
-            return print::PrintStatusFailed;
-        std::optional<Worksheet> sheet = threeNumberWorksheet(static_cast<const print::ThreeOperandRecord*>(problems),
-                                                              operatorPatterns, cappedCount(count), fractions);
-        if (!sheet) {
-            qWarning("numlab worksheets: an operator pattern code is not 1 to 4");
-            return print::PrintStatusFailed;
-        }
-        sheet->pupilName = print::fromShortString(*pupilName).trimmed();
-        sheet->rangeCaption = print::fromShortString(*rangeCaption);
-        return printWorksheet(*sheet);
+    if (!operatorPatterns)
+        return print::PrintStatusFailed;
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        std::optional<Worksheet> sheet =
+            threeNumberWorksheet(static_cast<const print::ThreeOperandRecord*>(problems), operatorPatterns, n, fractions);
+        if (!sheet)
+            throw WorksheetError("an operator pattern code is not 1 to 4");
+        return *sheet;
     });
 }
 
 std::int32_t printBrackets(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
                            const print::ShortString* rangeCaption) noexcept
 {
-    return guarded([&]() -> std::int32_t {
-        if (!problems || !pupilName || !rangeCaption)
-            return print::PrintStatusFailed;
-        Worksheet sheet =
-            bracketWorksheet(static_cast<const print::BracketRecord*>(problems), cappedCount(count));
-        sheet.pupilName = print::fromShortString(*pupilName).trimmed();
-        sheet.rangeCaption = print::fromShortString(*rangeCaption);
-        return printWorksheet(sheet);
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return bracketWorksheet(static_cast<const print::BracketRecord*>(problems), n);
     });
 }
 

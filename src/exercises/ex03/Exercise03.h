@@ -108,8 +108,8 @@ bool isFractionRight(const Problem& problem, const QString& numerator, const QSt
 // The worksheet of the print path as the print library receives it: the
 // records and the pattern codes of problems 1 to count, zeros after them.
 struct Worksheet {
-    std::array<ProblemRecord, MaxProblems> records{};
-    std::array<std::int32_t, MaxProblems> patterns{};
+    print::WorksheetArray<ProblemRecord> records{};
+    print::OperatorPatterns patterns{};
 };
 Worksheet worksheetRecords(const std::vector<Problem>& problems);
 

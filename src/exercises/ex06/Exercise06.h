@@ -78,7 +78,7 @@ bool isRight(const Problem& problem, const QString& answer);
 
 // The worksheet of the print path: the records of problems 1 to count,
 // empty records after them.
-using Worksheet = std::array<ProblemRecord, MaxProblems>;
+using Worksheet = print::WorksheetArray<ProblemRecord>;
 Worksheet worksheetRecords(const std::vector<Problem>& problems);
 
 } // namespace numlab::ex06
