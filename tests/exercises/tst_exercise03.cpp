@@ -123,25 +123,31 @@ private:
 void Exercise03Test::rangeSettings()
 {
     const ExerciseInfo& info = ex03::info();
-    QCOMPARE(info.title, QStringLiteral("Sčítání a odčítání tří čísel"));
+    QCOMPARE(info.title(), QStringLiteral("Sčítání a odčítání tří čísel"));
+    QVERIFY(info.matchesCatalogue());
     QCOMPARE(info.ranges.size(), size_t(5));
     QVERIFY(info.range(1) == nullptr && info.range(7) == nullptr);
     for (int range = 2; range <= 5; ++range) {
         QCOMPARE(info.range(range)->pages.pageSize, 10);
         QCOMPARE(info.range(range)->pages.endAtMost, 9);
-        QCOMPARE(info.range(range)->printEntry, QStringLiteral("TR3"));
-        QCOMPARE(info.range(range)->paperBitmap, QStringLiteral("\\Bitmap\\Mat\\03obyc.bmp"));
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR3"));
+        QCOMPARE(info.range(range)->papers.size(), size_t(1));
+        QCOMPARE(info.range(range)->papers[0].bitmap, QStringLiteral("\\Bitmap\\Mat\\03obyc.bmp"));
+        QCOMPARE(info.range(range)->papers[0].geometry, QRect(166, 104, 302, 347));
+        QVERIFY(!info.range(range)->papers[0].visibleFromStart);
+        QVERIFY(info.range(range)->pads == ScratchPads::None);
     }
     QCOMPARE(info.range(6)->pages.pageSize, 5);
     QCOMPARE(info.range(6)->pages.endAtMost, 4);
-    QCOMPARE(info.range(6)->printEntry, QStringLiteral("TR3ZL"));
-    QCOMPARE(info.range(6)->paperBitmap, QStringLiteral("\\Bitmap\\Mat\\03zl.bmp"));
+    QCOMPARE(QString::fromLatin1(info.printEntry(6)), QStringLiteral("TR3ZL"));
+    QCOMPARE(info.range(6)->papers[0].bitmap, QStringLiteral("\\Bitmap\\Mat\\03zl.bmp"));
+    QVERIFY(info.range(6)->pads == ScratchPads::LeftOnly);
     QCOMPARE(info.range(2)->dataFile, QStringLiteral("\\Data\\P03do.dat"));
     QCOMPARE(info.range(4)->dataFile, QStringLiteral("\\Data\\P03des.dat"));
     QCOMPARE(info.range(5)->dataFile, QString());
-    QCOMPARE(info.range(4)->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
-    QCOMPARE(info.range(6)->resultsFile, QStringLiteral("\\P03zl.res"));
-    QCOMPARE(info.printLibrary, QStringLiteral("\\Data\\Tisk.dll"));
+    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
+    QCOMPARE(info.resultsFile(6), QStringLiteral("P03zl.res"));
+    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk.dll"));
 }
 
 void Exercise03Test::layoutGeometry()

@@ -139,19 +139,25 @@ private Q_SLOTS:
 void Exercise06Test::rangeSettings()
 {
     const ExerciseInfo& info = ex06::info();
-    QCOMPARE(info.title, QStringLiteral("Tři čísla a závorky"));
+    QCOMPARE(info.title(), QStringLiteral("Tři čísla a závorky"));
+    QVERIFY(info.matchesCatalogue());
     QCOMPARE(info.ranges.size(), size_t(4));
+    QCOMPARE(info.answerColour, QColor(255, 236, 182));
     QVERIFY(info.range(1) == nullptr && info.range(6) == nullptr);
     for (int range = 2; range <= 5; ++range) {
         QCOMPARE(info.range(range)->pages.pageSize, 10);
         QCOMPARE(info.range(range)->pages.endAtMost, 9);
-        QCOMPARE(info.range(range)->printEntry, QStringLiteral("TR6"));
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR6"));
         QCOMPARE(info.range(range)->dataFile, QString());
-        QCOMPARE(info.range(range)->paperBitmap, QStringLiteral("\\Bitmap\\Mat\\06obyc.bmp"));
+        QCOMPARE(info.range(range)->papers.size(), size_t(1));
+        QCOMPARE(info.range(range)->papers[0].bitmap, QStringLiteral("\\Bitmap\\Mat\\06obyc.bmp"));
+        QCOMPARE(info.range(range)->papers[0].geometry, QRect(166, 104, 303, 349));
+        QVERIFY(info.range(range)->papers[0].visibleFromStart);
+        QVERIFY(info.range(range)->pads == ScratchPads::None);
     }
-    QCOMPARE(info.range(5)->resultsFile, QStringLiteral("\\P06zap.res"));
-    QCOMPARE(info.range(4)->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
-    QCOMPARE(info.printLibrary, QStringLiteral("\\Data\\Tisk2.dll"));
+    QCOMPARE(info.resultsFile(5), QStringLiteral("P06zap.res"));
+    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
+    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk2.dll"));
 }
 
 void Exercise06Test::layoutGeometry()

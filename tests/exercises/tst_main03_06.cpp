@@ -5,6 +5,7 @@
 // give a problem, and the print path with the records the library receives.
 #include "../printing/InstallPrintLibraries.h"
 #include "DataPack.h"
+#include "ScreenFixtures.h"
 #include "TestSupport.h"
 #include "exercises/Exercises.h"
 #include "exercises/ex03/Main03.h"
@@ -41,31 +42,14 @@ namespace {
 const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
 const QString OkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
 const QString KoPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
-const QPoint Neutral(320, 100);
-
-struct Program {
-    Stage stage;
-    Program()
-    {
-        stage.resize(640, 480);
-        stage.show();
-        createMainScreens();
-        createTableScreens();
-        showMainWindow();
-        registerExercises();
-    }
-    ~Program() { destroyLongLivedScreens(); }
-};
-
-void flushDeletes()
+// Whether a mark shows the right or wrong picture, colour-keyed where the
+// mark is transparent (exercise 06).
+bool markShows(const TMujImage* mark, const QString& relative)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool shows(const PictureControl* control, const QString& relative)
-{
-    const auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
-    return !control->picture().isNull() && image(control->picture()) == image(loadBitmap(DataDir + relative));
+    if (!mark->isTransparent())
+        return shows(mark, relative);
+    const QImage expected = colourKeyed(loadBitmap(DataDir + relative)).toImage();
+    return !mark->picture().isNull() && mark->picture().toImage() == expected;
 }
 
 QString valueText(double value)
@@ -187,37 +171,19 @@ void Main03And06Test::cleanup()
 
 void Main03And06Test::chooseOnSetup(int exercise, int range, int k, const QString& name)
 {
-    for (int category = 1; category <= CategoryCount; ++category) {
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (exerciseInSlot(category, slot) == exercise) {
-                SelectForm->ILeftClick(category);
-                SelectForm->RightClick(exercise, slot);
-            }
-        }
-    }
+    QVERIFY(test::chooseOnSetup(exercise, range, k, name));
     QCOMPARE(m_program->stage.topScreen(), SetupForm);
-    QVERIFY(SetupForm->IRange[range - 1]->isEnabled());
-    QTest::mouseClick(SetupForm->IRange[range - 1], Qt::LeftButton);
-    QTest::mouseClick(SetupForm->ICount[k - 1], Qt::LeftButton);
-    SetupForm->setJmeno(name);
 }
 
 ExerciseScreen* Main03And06Test::openExercise(int exercise, int range, int k, const QString& name)
 {
-    chooseOnSetup(exercise, range, k, name);
-    if (QTest::currentTestFailed())
-        return nullptr;
-    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    auto* form = qobject_cast<ExerciseScreen*>(m_program->stage.topScreen());
-    if (form)
-        QTest::mouseMove(form, Neutral);
-    return form;
+    return qobject_cast<ExerciseScreen*>(test::openExercise(*m_program, exercise, range, k, name));
 }
 
 QString Main03And06Test::resultsFile(int exercise, int range) const
 {
     const ExerciseInfo& info = exercise == 3 ? ex03::info() : ex06::info();
-    return ResultsDir + QLatin1Char('\\') + info.range(range)->resultsFile.mid(1);
+    return ResultsDir + QLatin1Char('\\') + info.resultsFile(range);
 }
 
 // ---- a whole session --------------------------------------------------------
@@ -251,14 +217,16 @@ void Main03And06Test::wholeSession()
     QPointer<ExerciseScreen> form = openExercise(exercise, range, k, name);
     QVERIFY(form);
     QCOMPARE(form->RangeTitle, rangeCaption(range));
-    QVERIFY(shows(form->T, info.titleBitmap));
-    QVERIFY(shows(form->TT, info.range(range)->subtitleBitmap));
-    QVERIFY(shows(form->Priklad1, info.range(range)->paperBitmap));
+    QVERIFY(shows(form->T, info.titleBitmap()));
+    QVERIFY(shows(form->TT, info.subtitleBitmap(range)));
+    QVERIFY(shows(form->Priklad1, info.range(range)->papers.at(0).bitmap));
     QCOMPARE(Tabulka1Form->TableFileName, resultsFile(exercise, range));
     // One paper; the left pad in exercise 03's fraction range only.
     QCOMPARE(form->Priklad1->geometry(), exercise == 3 ? QRect(166, 104, 302, 347) : QRect(166, 104, 303, 349));
     QVERIFY(!form->Priklad2->isVisible());
     QCOMPARE(form->Stitek->isVisible(), exercise == 3 && range == 6);
+    // Exercise 06's marks are transparent.
+    QCOMPARE(form->problemControls(1).mark->isTransparent(), exercise == 6);
     QVERIFY(!form->PStitek->isVisible());
 
     const int boxes = exercise == 3 && range == 6 ? 2 : 1;
@@ -304,7 +272,7 @@ void Main03And06Test::wholeSession()
         QCOMPARE(form->state(), PageState::Marked);
         for (int p = 1; p <= shown; ++p) {
             const bool ok = !wrongOnes.contains(p) && p != empty;
-            QVERIFY2(shows(form->problemControls(p).mark, ok ? OkPicture : KoPicture), qPrintable(QString::number(p)));
+            QVERIFY2(markShows(form->problemControls(p).mark, ok ? OkPicture : KoPicture), qPrintable(QString::number(p)));
             for (TMujEdit* box : form->problemControls(p).answers)
                 QVERIFY(!box->isEnabled());
             right += ok;
@@ -324,7 +292,7 @@ void Main03And06Test::wholeSession()
     QCOMPARE(rows.size(), resultsBefore.size() + 1);
     QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
     QByteArray expected;
-    for (const QString& line : sessionLogRecord(LogVariant::Marked, name, info.title, rangeCaption(range),
+    for (const QString& line : sessionLogRecord(LogVariant::Marked, name, info.title(), rangeCaption(range),
                                                 QString::number(right), QString::number(wrong), mark,
                                                 numlab::clock().now()))
         expected += toCp1250(line) + "\r\n";
@@ -478,8 +446,8 @@ void Main03And06Test::answersThatAreNoNumberAreWrong()
         QTest::keyClicks(form->problemControls(1).answers.front(), QStringLiteral("-"));
         QTest::keyClicks(form->problemControls(2).answers.front(), QString(30, QLatin1Char('9')));
         QTest::mouseClick(form->IKontr, Qt::LeftButton);
-        QVERIFY(shows(form->problemControls(1).mark, KoPicture));
-        QVERIFY(shows(form->problemControls(2).mark, KoPicture));
+        QVERIFY(markShows(form->problemControls(1).mark, KoPicture));
+        QVERIFY(markShows(form->problemControls(2).mark, KoPicture));
         QVERIFY(m_fakes->messages.shown.empty());
         QVERIFY(!NumlabApplication::instance()->terminateRequested());
         QTest::mouseClick(form->IZpet, Qt::LeftButton);

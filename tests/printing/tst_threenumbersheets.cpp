@@ -148,7 +148,7 @@ void ThreeNumberSheetsTest::worksheetAsPdf()
         const ex03::Worksheet sheet = ex03::worksheetRecords(problems);
         QVERIFY(printToPdf(
             [&] {
-                return printWorksheet(ex03::info().printLibrary, print::printEntryPointFor(3, range),
+                return printWorksheet(ex03::info().printLibrary(), print::printEntryPointFor(3, range),
                                       sheet.records.data(), count, name, caption, sheet.patterns.data());
             },
             &problemText, &keyText));
@@ -176,7 +176,7 @@ void ThreeNumberSheetsTest::worksheetAsPdf()
         const ex06::Worksheet sheet = ex06::worksheetRecords(problems);
         QVERIFY(printToPdf(
             [&] {
-                return printWorksheet(ex06::info().printLibrary, print::printEntryPointFor(6, range), sheet.data(),
+                return printWorksheet(ex06::info().printLibrary(), print::printEntryPointFor(6, range), sheet.data(),
                                       count, name, caption);
             },
             &problemText, &keyText));
@@ -209,7 +209,7 @@ void ThreeNumberSheetsTest::unknownPatternCodeFails()
     ex03::Worksheet sheet = ex03::worksheetRecords(problems);
     sheet.patterns[3] = 5;
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(m_installation->root() + QStringLiteral("/bad.pdf")));
-    QCOMPARE(printWorksheet(ex03::info().printLibrary, "TR3", sheet.records.data(), 10, QStringLiteral("Ema"),
+    QCOMPARE(printWorksheet(ex03::info().printLibrary(), "TR3", sheet.records.data(), 10, QStringLiteral("Ema"),
                             QStringLiteral("do 100"), sheet.patterns.data()),
              PrintResult::Failed);
     QCOMPARE(m_fakes->messages.shown.size(), size_t(1));

@@ -13,19 +13,18 @@ namespace numlab::ex03 {
 
 namespace {
 
-RangeSettings rangeSettings(int range, const char* subtitle, const char* results, const char* data,
-                            const char* paper, const char* entry)
+RangeSettings rangeSettings(int range, const char* data, const char* paper)
 {
     RangeSettings r;
     r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
     r.dataFile = QString::fromLatin1(data);
-    r.paperBitmap = QString::fromLatin1(paper);
+    // One sheet behind the column of rows, hidden until the page shows.
+    r.papers = {PaperSheet{QRect(166, 104, 302, 347), QString::fromLatin1(paper), false}};
     const int size = pageSize(range);
     // The session ends when less than a full page remains.
     r.pages = PageRules{size, size - 1};
-    r.printEntry = QString::fromLatin1(entry);
+    // The fraction range has the left scratch pad only.
+    r.pads = range == RangeZlomky ? ScratchPads::LeftOnly : ScratchPads::None;
     return r;
 }
 
@@ -172,17 +171,13 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 3;
-        e.title = exerciseTitle(3);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_03.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help03.bmp");
-        e.printLibrary = QString::fromLatin1(print::TiskLibrary);
         const char* paper = "\\Bitmap\\Mat\\03obyc.bmp";
         e.ranges = {
-            rangeSettings(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P03do100.res", "\\Data\\P03do.dat", paper, "TR3"),
-            rangeSettings(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P03pres.res", "\\Data\\P03pres.dat", paper, "TR3"),
-            rangeSettings(4, "\\Bitmap\\Mat\\tt_dla.bmp", "\\P03des.res", "\\Data\\P03des.dat", paper, "TR3"),
-            rangeSettings(5, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P03zap.res", "", paper, "TR3"),
-            rangeSettings(6, "\\Bitmap\\Mat\\tt_zky.bmp", "\\P03zl.res", "", "\\Bitmap\\Mat\\03zl.bmp", "TR3ZL"),
+            rangeSettings(2, "\\Data\\P03do.dat", paper),
+            rangeSettings(3, "\\Data\\P03pres.dat", paper),
+            rangeSettings(4, "\\Data\\P03des.dat", paper),
+            rangeSettings(5, "", paper),
+            rangeSettings(6, "", "\\Bitmap\\Mat\\03zl.bmp"),
         };
         return e;
     }();

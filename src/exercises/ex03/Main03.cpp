@@ -7,8 +7,6 @@ namespace numlab::ex03 {
 TMainForm03::TMainForm03(QWidget* parent)
     : ExerciseScreen(QStringLiteral("MainForm03"), info(), dataLayout(), parent)
 {
-    // One paper behind the column of rows.
-    Priklad1->place(166, 104, 302, 347);
     // What the pupil writes on the scratch pad is never judged: no beep.
     for (TGRAlignEdit* box : Stitek->boxes)
         box->setGrBeep(false);
@@ -37,8 +35,6 @@ void TMainForm03::VygenerujSestavu()
             addAnswerBox(k, g.answer);
         }
     }
-    // Only the left scratch pad belongs to this exercise.
-    PStitek->hide();
 }
 
 void TMainForm03::generatePage(int count)
@@ -54,9 +50,6 @@ void TMainForm03::generatePage(int count)
         c.labels[size_t(numbers)]->setText(ops[0]);
         c.labels[size_t(numbers + 1)]->setText(ops[1]);
     }
-    // The framework shows the pads of a range that has them; this exercise
-    // has only the left one.
-    PStitek->hide();
 }
 
 bool TMainForm03::isProblemRight(int k)
@@ -70,15 +63,10 @@ bool TMainForm03::isProblemRight(int k)
     return isRight(p, c.answers[0]->text());
 }
 
-Papers TMainForm03::papersFor(int) const
-{
-    return Papers{true, false};
-}
-
 PrintResult TMainForm03::VytiskniSestavu(const char* entryPoint, int problemCount)
 {
     const Worksheet sheet = worksheetRecords(generate(numberRange(), problemCount, templates()));
-    return printWorksheet(exerciseInfo().printLibrary, entryPoint, sheet.records.data(), problemCount, PupilName,
+    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, sheet.records.data(), problemCount, PupilName,
                           RangeTitle, sheet.patterns.data());
 }
 

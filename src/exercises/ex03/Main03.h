@@ -23,8 +23,6 @@ protected:
     void VygenerujSestavu() override;
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
-    Papers papersFor(int shownCount) const override;
-    bool hasScratchPads() const override { return fractions(); }
     PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:

@@ -14,15 +14,13 @@ namespace numlab::ex06 {
 
 namespace {
 
-RangeSettings rangeSettings(int range, const char* subtitle, const char* results)
+RangeSettings rangeSettings(int range)
 {
     RangeSettings r;
     r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
-    r.paperBitmap = QStringLiteral("\\Bitmap\\Mat\\06obyc.bmp");
+    // One sheet behind the column of rows, visible from the start.
+    r.papers = {PaperSheet{QRect(166, 104, 303, 349), QStringLiteral("\\Bitmap\\Mat\\06obyc.bmp"), true}};
     r.pages = PageRules{Rows, Rows - 1};
-    r.printEntry = QStringLiteral("TR6");
     return r;
 }
 
@@ -405,16 +403,9 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 6;
-        e.title = exerciseTitle(6);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_06.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help06.bmp");
-        e.printLibrary = QString::fromLatin1(print::Tisk2Library);
-        e.ranges = {
-            rangeSettings(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P06do100.res"),
-            rangeSettings(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P06pres.res"),
-            rangeSettings(4, "\\Bitmap\\Mat\\tt_dla.bmp", "\\P06des.res"),
-            rangeSettings(5, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P06zap.res"),
-        };
+        // The answer boxes take the light colour of exercises 01 to 05.
+        e.answerColour = QColor(255, 236, 182);
+        e.ranges = {rangeSettings(2), rangeSettings(3), rangeSettings(4), rangeSettings(5)};
         return e;
     }();
     return exercise;

@@ -20,8 +20,6 @@ void setSignText(TMujLabel* label, const QString& text)
 TMainForm06::TMainForm06(QWidget* parent)
     : ExerciseScreen(QStringLiteral("MainForm06"), info(), DataFileLayout(), parent)
 {
-    // One paper behind the column of rows.
-    Priklad1->place(166, 104, 303, 349);
 }
 
 void TMainForm06::VygenerujSestavu()
@@ -29,7 +27,8 @@ void TMainForm06::VygenerujSestavu()
     // Always ten rows; a shorter page hides the rest.
     for (int k = 1; k <= Rows; ++k) {
         const RowGeometry g = ex06::geometry(k);
-        addMark(k, g.mark);
+        // Transparent: the mark stands half on the paper's edge.
+        addMark(k, g.mark)->setTransparent(true);
         for (const QRect& slot : g.numberSlots)
             addLabel(k, slot);
         for (const QPoint& sign : g.signs)
@@ -62,7 +61,7 @@ bool TMainForm06::isProblemRight(int k)
 PrintResult TMainForm06::VytiskniSestavu(const char* entryPoint, int problemCount)
 {
     const Worksheet sheet = worksheetRecords(generate(numberRange(), problemCount));
-    return printWorksheet(exerciseInfo().printLibrary, entryPoint, sheet.data(), problemCount, PupilName, RangeTitle);
+    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, sheet.data(), problemCount, PupilName, RangeTitle);
 }
 
 } // namespace numlab::ex06

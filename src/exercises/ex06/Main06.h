@@ -21,7 +21,6 @@ protected:
     void VygenerujSestavu() override;
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
-    Papers papersFor(int) const override { return Papers{true, false}; }
     PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
