@@ -31,10 +31,15 @@ struct HelpPage {
     QString exampleHeading = QStringLiteral("Příklad:");
 };
 
-// Expressions one under another, centred in the box.
-ExampleDrawer rows(const QStringList& lines, int px = 22)
+// Expressions one under another, centred in the box; all in the largest
+// size up to px at which the widest fits.
+ExampleDrawer rows(const QStringList& lines, int maxPx = 22)
 {
-    return [lines, px](QPainter& p, const QRectF& box) {
+    return [lines, maxPx](QPainter& p, const QRectF& box) {
+        int px = maxPx;
+        for (const QString& line : lines)
+            while (px > 12 && art::expressionWidth(line, px) > box.width())
+                --px;
         const qreal step = std::min<qreal>(box.height() / lines.size(), 76);
         const qreal top = box.center().y() - step * lines.size() / 2;
         for (int i = 0; i < lines.size(); ++i) {
@@ -130,8 +135,9 @@ HelpPage exerciseHelp(int exercise)
     case 3:
         return {title,
                 {QStringLiteral("V příkladu jsou tři čísla. Počítej postupně zleva doprava."),
-                 QStringLiteral("Výsledek napiš do žlutého okénka."), CheckText, FractionText},
-                rows({"12 + 5 - 8 = [9]", "12 + 5 = 17", "17 - 8 = 9"}, 21)};
+                 QStringLiteral("Výsledek napiš do žlutého okénka. Záporné číslo je v závorce."), CheckText,
+                 FractionText},
+                rows({"12 + 5 - 8 = [9]", "(-7) + 3 + (-2) = [-6]", "1/2 + 1/3 - 1/4 = [7/12]"}, 21)};
     case 4:
         return {title,
                 {QStringLiteral("V každém příkladu jedno číslo chybí: výsledek nebo jedno z násobených čísel."),
@@ -149,7 +155,7 @@ HelpPage exerciseHelp(int exercise)
                 {QStringLiteral("Nejdřív vypočítej, co je v závorce."),
                  QStringLiteral("Násobení má přednost před sčítáním a odčítáním."),
                  QStringLiteral("Výsledek napiš do žlutého okénka."), CheckText},
-                rows({"(12 - 4) + 6 = [14]", "3 * (2 + 5) = [21]", "20 - 3 * 4 = [8]"}, 20)};
+                rows({"7 * (2 + 8) = [70]", "20 - 3 * 4 = [8]", "-(-4) + (2) * (-3) = [-2]"}, 20)};
     case 7:
         return {title,
                 {QStringLiteral("Vypočítej obě strany."),

@@ -163,7 +163,14 @@ void addMatPictures(PictureTable& table)
     // line under each of the five problems.
     table.add(Dir + QStringLiteral("01obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 31, 35, 10); });
     table.add(Dir + QStringLiteral("01zl.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 58, 70, 5); });
-    for (const char* name : {"03obyc", "03zl", "06obyc", "07obyc", "08obyc", "13obyc"})
+    // Exercises 03 and 06: one column of ten rows 35 pixels apart from 5 or
+    // 6 pixels below the sheet's top, a line under each but the last, which
+    // the sheet's edge closes; exercise 03's fractions: five rows 70 pixels
+    // apart.
+    table.add(Dir + QStringLiteral("03obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 30, 35, 9); });
+    table.add(Dir + QStringLiteral("03zl.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 57, 70, 4); });
+    table.add(Dir + QStringLiteral("06obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 31, 35, 9); });
+    for (const char* name : {"07obyc", "08obyc", "13obyc"})
         table.add(Dir + QString::fromLatin1(name) + QStringLiteral(".bmp"),
                   [](const ManifestEntry& e) { return notebook(e); });
     // Number lines and their arrow lie on this sheet with its own colour, so

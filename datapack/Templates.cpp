@@ -1,6 +1,8 @@
 #include "Templates.h"
 #include "TemplatesTrainsPyramids.h"
 
+#include "TemplatesEx03.h"
+
 #include <QHash>
 
 namespace numlab::datapack {
@@ -102,6 +104,8 @@ const QHash<QString, QStringList>& allTemplates()
 QStringList templateLines(const QString& relativeName)
 {
     const QString name = relativeName.toLower();
+    if (QStringList lines = exercise03TemplateLines(name); !lines.isEmpty())
+        return lines;
     const QStringList lines = allTemplates().value(name);
     return lines.isEmpty() ? trainAndPyramidTemplateLines(name) : lines;
 }

@@ -22,6 +22,8 @@ set -euo pipefail
 # Each exercise adds its own line.
 exercises='
 01: 1 2 3 4 5 6
+03: 2 3 4 5 6
+06: 2 3 4 5
 09: 2 3 4 5 6
 10: 2 3 4 5
 11: 2 3 4 5

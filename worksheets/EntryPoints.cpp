@@ -1,5 +1,6 @@
 #include "EntryPoints.h"
 
+#include "ThreeNumberSheets.h"
 #include "TwoOperandSheets.h"
 #include "WorksheetPrinter.h"
 #include "printing/ShortStringText.h"
@@ -53,6 +54,29 @@ std::int32_t printAddition(const void* problems, std::uint8_t count, const print
 {
     return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
         return additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems), n, fractions);
+    });
+}
+
+std::int32_t printThreeNumbers(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                               const print::ShortString* rangeCaption, const std::int32_t* operatorPatterns,
+                               bool fractions) noexcept
+{
+    if (!operatorPatterns)
+        return print::PrintStatusFailed;
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        std::optional<Worksheet> sheet =
+            threeNumberWorksheet(static_cast<const print::ThreeOperandRecord*>(problems), operatorPatterns, n, fractions);
+        if (!sheet)
+            throw WorksheetError("an operator pattern code is not 1 to 4");
+        return *sheet;
+    });
+}
+
+std::int32_t printBrackets(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                           const print::ShortString* rangeCaption) noexcept
+{
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return bracketWorksheet(static_cast<const print::BracketRecord*>(problems), n);
     });
 }
 

@@ -34,6 +34,16 @@ std::int32_t printFromRecords(const void* problems, std::uint8_t count, const pr
                               const print::ShortString* rangeCaption,
                               const std::function<Worksheet(int count)>& build) noexcept;
 
+// Exercise 03: "TR3" (ranges 2 to 5) and "TR3ZL" (fractions), with the 50
+// operator pattern codes. A code other than 1 to 4 fails.
+std::int32_t printThreeNumbers(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                               const print::ShortString* rangeCaption, const std::int32_t* operatorPatterns,
+                               bool fractions) noexcept;
+
+// Exercise 06: "TR6".
+std::int32_t printBrackets(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                           const print::ShortString* rangeCaption) noexcept;
+
 // An entry point whose worksheet this library does not print yet.
 std::int32_t notAvailable() noexcept;
 

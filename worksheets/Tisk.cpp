@@ -7,7 +7,7 @@ NUMLAB_WORKSHEET_ENTRY(TR1, printAddition(problems, count, pupilName, rangeCapti
 NUMLAB_WORKSHEET_ENTRY(TR1ZL, printAddition(problems, count, pupilName, rangeCaption, true));
 NUMLAB_WORKSHEET_ENTRY(TR2, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR2ZL, notAvailable());
-NUMLAB_WORKSHEET_ENTRY_WITH_PATTERNS(TR3, notAvailable());
-NUMLAB_WORKSHEET_ENTRY_WITH_PATTERNS(TR3ZL, notAvailable());
+NUMLAB_WORKSHEET_ENTRY_WITH_PATTERNS(TR3, printThreeNumbers(problems, count, pupilName, rangeCaption, operatorPatterns, false));
+NUMLAB_WORKSHEET_ENTRY_WITH_PATTERNS(TR3ZL, printThreeNumbers(problems, count, pupilName, rangeCaption, operatorPatterns, true));
 NUMLAB_WORKSHEET_ENTRY(TR4, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR4ZL, notAvailable());

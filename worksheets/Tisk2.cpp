@@ -7,7 +7,7 @@ using namespace numlab::worksheets;
 
 NUMLAB_WORKSHEET_ENTRY(TR5, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR5ZL, notAvailable());
-NUMLAB_WORKSHEET_ENTRY(TR6, notAvailable());
+NUMLAB_WORKSHEET_ENTRY(TR6, printBrackets(problems, count, pupilName, rangeCaption));
 NUMLAB_WORKSHEET_ENTRY(TR7, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR8, notAvailable());
 NUMLAB_NUMBER_LINE_ENTRY(TR9, printNumberLines(problems, count, numberRange, pupilName, rangeCaption, arrowOffsets));

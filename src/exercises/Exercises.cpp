@@ -4,6 +4,8 @@
 #include "ex09/Main09.h"
 #include "ex10/Main10.h"
 #include "ex11/Main11.h"
+#include "ex03/Main03.h"
+#include "ex06/Main06.h"
 #include "menus/ExerciseFactory.h"
 
 namespace numlab {
@@ -14,6 +16,8 @@ void registerExercises()
     registerExercise(9, &createExerciseScreen<ex09::TMainForm09>);
     registerExercise(10, &createExerciseScreen<ex10::TMainForm10>);
     registerExercise(11, &createExerciseScreen<ex11::TMainForm11>);
+    registerExercise(3, &createExerciseScreen<ex03::TMainForm03>);
+    registerExercise(6, &createExerciseScreen<ex06::TMainForm06>);
 }
 
 } // namespace numlab

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
@@ -106,7 +107,8 @@ void WorksheetsTest::otherWorksheetsAreNotAvailableYet()
     static const std::int32_t extra[50] = {};
     for (const print::EntryPointInfo& entry : print::EntryPoints) {
         const QByteArray name(entry.name);
-        if (name == "TR1" || name == "TR1ZL" || name == "TR9" || name == "TR10" || name == "TR11")
+        static const QSet<QByteArray> printing = {"TR1", "TR1ZL", "TR3", "TR3ZL", "TR6", "TR9", "TR10", "TR11"};
+        if (printing.contains(name))
             continue;
         m_fakes->messages.shown.clear();
         PrintResult result;
