@@ -1,5 +1,7 @@
 #include "Templates.h"
 
+#include "ComparisonTemplates.h"
+
 #include <QHash>
 
 namespace numlab::datapack {
@@ -100,6 +102,8 @@ const QHash<QString, QStringList>& allTemplates()
 
 QStringList templateLines(const QString& relativeName)
 {
+    if (const QStringList comparison = comparisonTemplateLines(relativeName); !comparison.isEmpty())
+        return comparison;
     return allTemplates().value(relativeName.toLower());
 }
 
