@@ -163,7 +163,11 @@ void addMatPictures(PictureTable& table)
     // line under each of the five problems.
     table.add(Dir + QStringLiteral("01obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 31, 35, 10); });
     table.add(Dir + QStringLiteral("01zl.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 58, 70, 5); });
-    for (const char* name : {"03obyc", "03zl", "06obyc", "07obyc", "08obyc", "11obyc", "13obyc"})
+    // Exercises 07 and 14: a rule under each expression of the ten rows;
+    // exercise 08: under each of the five rows, below the difference box.
+    table.add(Dir + QStringLiteral("07obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 32, 35, 10); });
+    table.add(Dir + QStringLiteral("08obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 50, 70, 5); });
+    for (const char* name : {"03obyc", "03zl", "06obyc", "11obyc", "13obyc"})
         table.add(Dir + QString::fromLatin1(name) + QStringLiteral(".bmp"),
                   [](const ManifestEntry& e) { return notebook(e); });
     // Number lines and their arrow lie on this sheet with its own colour, so
