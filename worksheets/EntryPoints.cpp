@@ -1,5 +1,6 @@
 #include "EntryPoints.h"
 
+#include "ComparisonSheets.h"
 #include "TwoOperandSheets.h"
 #include "WorksheetPrinter.h"
 #include "printing/ShortStringText.h"
@@ -42,6 +43,23 @@ std::int32_t printAddition(const void* problems, std::uint8_t count, const print
             return print::PrintStatusFailed;
         Worksheet sheet = additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems),
                                             cappedCount(count), fractions);
+        sheet.pupilName = print::fromShortString(*pupilName).trimmed();
+        sheet.rangeCaption = print::fromShortString(*rangeCaption);
+        return printWorksheet(sheet);
+    });
+}
+
+std::int32_t printComparison(int exercise, const void* problems, std::uint8_t count,
+                             const print::ShortString* pupilName, const print::ShortString* rangeCaption) noexcept
+{
+    return guarded([&]() -> std::int32_t {
+        if (!problems || !pupilName || !rangeCaption)
+            return print::PrintStatusFailed;
+        const ComparisonKind kind = exercise == 7   ? ComparisonKind::Expressions
+                                    : exercise == 8 ? ComparisonKind::Difference
+                                                    : ComparisonKind::Units;
+        Worksheet sheet = comparisonWorksheet(kind, static_cast<const print::ComparisonRecord*>(problems),
+                                              cappedCount(count));
         sheet.pupilName = print::fromShortString(*pupilName).trimmed();
         sheet.rangeCaption = print::fromShortString(*rangeCaption);
         return printWorksheet(sheet);
