@@ -7,6 +7,15 @@ namespace numlab::worksheets {
 
 namespace {
 
+// The quantity with its "^" and "_" markers dropped, the characters they
+// raise or lower printed at the line.
+QString withoutMarkers(QString text)
+{
+    text.remove(QLatin1Char('^'));
+    text.remove(QLatin1Char('_'));
+    return text;
+}
+
 Problem comparisonProblem(ComparisonKind kind, const print::ComparisonRecord& record)
 {
     const QString left = print::fromShortString(record.left);
@@ -15,7 +24,8 @@ Problem comparisonProblem(ComparisonKind kind, const print::ComparisonRecord& re
     case ComparisonKind::Expressions:
         return {{Term::plain(left), Term::answer(expressionKey(left, right)), Term::plain(right)}};
     case ComparisonKind::Units:
-        return {{Term::plain(left), Term::answer(quantityKey(left, right)), Term::plain(right)}};
+        return {{Term::plain(withoutMarkers(left)), Term::answer(quantityKey(left, right)),
+                 Term::plain(withoutMarkers(right))}};
     case ComparisonKind::Difference:
         break;
     }
