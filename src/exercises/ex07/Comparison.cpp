@@ -43,6 +43,16 @@ ProblemRecord recordOf(const Sides& sides)
     return ProblemRecord{print::toShortString(sides.left), print::toShortString(sides.right)};
 }
 
+std::optional<TemplateTable> worksheetTable(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange)
+{
+    const RangeSettings* settings = info.range(numberRange);
+    if (!settings)
+        return std::nullopt;
+    TemplateTable table(layout);
+    loadRangeData(table, *settings);
+    return table;
+}
+
 QString numberText(double value, bool brackets)
 {
     // A product that came out as -0 is shown as 0.

@@ -8,6 +8,8 @@
 #include "printing/PrintRecords.h"
 
 #include <QRect>
+#include <algorithm>
+#include <optional>
 #include <QString>
 #include <array>
 #include <vector>
@@ -55,6 +57,13 @@ Worksheet worksheetRecords(const ProblemList& problems)
     }
     return sheet;
 }
+
+// The table a worksheet is generated from: the range's data file loaded
+// from DataDir (FileError when it cannot be read); nothing for a range the
+// exercise does not offer.
+std::optional<TemplateTable> worksheetTable(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange);
+// A worksheet holds 0 to 50 problems.
+inline int worksheetCount(int problemCount) { return std::clamp(problemCount, 0, MaxProblems); }
 
 // A number as the comparison exercises show it: shortest form with the
 // decimal comma, in brackets when `brackets` is set ("(-4)", "(7)").

@@ -95,11 +95,65 @@ int sectionOf(int numberRange, Operation operation)
     return 3;
 }
 
+
 // Swaps the operands when Random(2) is 0.
 void maybeSwap(double& x, double& y)
 {
     if (Random(2) == 0)
         std::swap(x, y);
+}
+
+// Ranges 3 to 5: a record from the section of the operation; template A
+// gives a and c, template B b and d, each expansion with its own digits.
+// Range 3: digits 3 to 9, whole numbers; sums and products swapped.
+// Range 4: decimals rounded to six places, a difference drawn again from the
+// same record until its first number is the greater; sums swapped.
+// Range 5: "-" kept, sums (section 1) or products (section 2), every number
+// in brackets; sums swapped.
+Problem problemFromRecord(int numberRange, const TemplateTable& table)
+{
+    const int code = Random(numberRange == RangeZap ? 2 : 3) + 1;
+    Operation op = Operation::Addition;
+    operationOf(numberRange, code, &op);
+    const int line = table.drawSectionLine(sectionOf(numberRange, op));
+    const QString patternA = table.templateAt(line, 1);
+    const QString patternB = table.templateAt(line, 2);
+    const int lowDigit = numberRange == RangePres100 ? 3 : 1;
+    const QString used = numberRange == RangePres100 ? QStringLiteral("0")
+                         : numberRange == RangeDes   ? QStringLiteral("0,")
+                                                     : QStringLiteral("0,-");
+    const auto number = [&](const QString& pattern) {
+        const double value = table.numberFrom(expandTemplate(pattern, lowDigit, 9, used));
+        return numberRange == RangeDes ? Multi6(value) : value;
+    };
+    // A record that can never give a greater first number is a fault of the
+    // data file, not an endless wait.
+    const auto pair = [&]() {
+        DrawGuard guard(table.fileName());
+        while (true) {
+            guard.attempt();
+            const double x = number(patternA);
+            const double y = number(patternB);
+            if (numberRange != RangeDes || op != Operation::Subtraction || x > y)
+                return std::pair<double, double>{x, y};
+        }
+    };
+    auto [a, b] = pair();
+    auto [c, d] = pair();
+    if (op == Operation::Addition || (numberRange == RangePres100 && op == Operation::Multiplication)) {
+        maybeSwap(a, b);
+        maybeSwap(c, d);
+    }
+    return makeProblem(code, op, a, b, c, d, numberRange == RangeZap);
+}
+
+std::vector<Problem> generateFromRecords(int numberRange, int count, const TemplateTable& table)
+{
+    Randomize();
+    std::vector<Problem> problems;
+    for (int k = 0; k < count; ++k)
+        problems.push_back(problemFromRecord(numberRange, table));
+    return problems;
 }
 
 } // namespace
@@ -185,85 +239,17 @@ std::vector<Problem> VygenerujDo100(int count)
 
 std::vector<Problem> VygenerujPres100(int count, const TemplateTable& table)
 {
-    Randomize();
-    std::vector<Problem> problems;
-    for (int k = 0; k < count; ++k) {
-        const int code = Random(3) + 1;
-        const Operation op = static_cast<Operation>(code - 1);
-        const int line = table.drawSectionLine(sectionOf(RangePres100, op));
-        const QString patternA = table.templateAt(line, 1);
-        const QString patternB = table.templateAt(line, 2);
-        const QString used = QStringLiteral("0");
-        double a = table.numberFrom(expandTemplate(patternA, 3, 9, used));
-        double b = table.numberFrom(expandTemplate(patternB, 3, 9, used));
-        double c = table.numberFrom(expandTemplate(patternA, 3, 9, used));
-        double d = table.numberFrom(expandTemplate(patternB, 3, 9, used));
-        if (op != Operation::Subtraction) {
-            maybeSwap(a, b);
-            maybeSwap(c, d);
-        }
-        problems.push_back(makeProblem(code, op, a, b, c, d, false));
-    }
-    return problems;
+    return generateFromRecords(RangePres100, count, table);
 }
 
 std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table)
 {
-    Randomize();
-    std::vector<Problem> problems;
-    const QString used = QStringLiteral("0,");
-    for (int k = 0; k < count; ++k) {
-        const int code = Random(3) + 1;
-        const Operation op = static_cast<Operation>(code - 1);
-        const int line = table.drawSectionLine(sectionOf(RangeDes, op));
-        const QString patternA = table.templateAt(line, 1);
-        const QString patternB = table.templateAt(line, 2);
-        // One pair of operands from the record; a difference again, with new
-        // digits, until the first is the greater. A record that can never
-        // give that is a fault of the data file.
-        const auto drawPair = [&]() {
-            DrawGuard guard(table.fileName());
-            while (true) {
-                guard.attempt();
-                const double x = Multi6(table.numberFrom(expandTemplate(patternA, 1, 9, used)));
-                const double y = Multi6(table.numberFrom(expandTemplate(patternB, 1, 9, used)));
-                if (op != Operation::Subtraction || x > y)
-                    return std::pair<double, double>{x, y};
-            }
-        };
-        auto [a, b] = drawPair();
-        auto [c, d] = drawPair();
-        if (op == Operation::Addition) {
-            maybeSwap(a, b);
-            maybeSwap(c, d);
-        }
-        problems.push_back(makeProblem(code, op, a, b, c, d, false));
-    }
-    return problems;
+    return generateFromRecords(RangeDes, count, table);
 }
 
 std::vector<Problem> VygenerujZaporna(int count, const TemplateTable& table)
 {
-    Randomize();
-    std::vector<Problem> problems;
-    const QString used = QStringLiteral("0,-");
-    for (int k = 0; k < count; ++k) {
-        const int code = Random(2) + 1;
-        const Operation op = code == 1 ? Operation::Addition : Operation::Multiplication;
-        const int line = table.drawSectionLine(sectionOf(RangeZap, op));
-        const QString patternA = table.templateAt(line, 1);
-        const QString patternB = table.templateAt(line, 2);
-        double a = table.numberFrom(expandTemplate(patternA, 1, 9, used));
-        double b = table.numberFrom(expandTemplate(patternB, 1, 9, used));
-        double c = table.numberFrom(expandTemplate(patternA, 1, 9, used));
-        double d = table.numberFrom(expandTemplate(patternB, 1, 9, used));
-        if (op == Operation::Addition) {
-            maybeSwap(a, b);
-            maybeSwap(c, d);
-        }
-        problems.push_back(makeProblem(code, op, a, b, c, d, true));
-    }
-    return problems;
+    return generateFromRecords(RangeZap, count, table);
 }
 
 std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
@@ -307,12 +293,8 @@ bool isRight(int numberRange, const Problem& problem, const QString& chosenSign)
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const RangeSettings* settings = info().range(numberRange);
-    if (!settings)
-        return {};
-    TemplateTable table(dataLayout());
-    loadRangeData(table, *settings);
-    return generate(numberRange, std::clamp(problemCount, 0, MaxProblems), table);
+    const std::optional<TemplateTable> table = comparison::worksheetTable(info(), dataLayout(), numberRange);
+    return table ? generate(numberRange, comparison::worksheetCount(problemCount), *table) : std::vector<Problem>();
 }
 
 } // namespace numlab::ex07

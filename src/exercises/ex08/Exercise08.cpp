@@ -217,12 +217,8 @@ double rightDifference(const Problem& problem)
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const RangeSettings* settings = info().range(numberRange);
-    if (!settings)
-        return {};
-    TemplateTable table(dataLayout());
-    loadRangeData(table, *settings);
-    return generate(numberRange, std::clamp(problemCount, 0, MaxProblems), table);
+    const std::optional<TemplateTable> table = comparison::worksheetTable(info(), dataLayout(), numberRange);
+    return table ? generate(numberRange, comparison::worksheetCount(problemCount), *table) : std::vector<Problem>();
 }
 
 } // namespace numlab::ex08

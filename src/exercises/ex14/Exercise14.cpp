@@ -104,12 +104,8 @@ bool isRight(const Problem& problem, const QString& chosenSign)
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const RangeSettings* settings = info().range(numberRange);
-    if (!settings)
-        return {};
-    TemplateTable table(dataLayout());
-    loadRangeData(table, *settings);
-    return generate(std::clamp(problemCount, 0, MaxProblems), table);
+    const std::optional<TemplateTable> table = comparison::worksheetTable(info(), dataLayout(), numberRange);
+    return table ? generate(comparison::worksheetCount(problemCount), *table) : std::vector<Problem>();
 }
 
 } // namespace numlab::ex14
