@@ -163,9 +163,10 @@ void addMatPictures(PictureTable& table)
     // line under each of the five problems.
     table.add(Dir + QStringLiteral("01obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 31, 35, 10); });
     table.add(Dir + QStringLiteral("01zl.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 58, 70, 5); });
-    // Exercises 07 and 14: a rule under each expression of the ten rows;
+    // Exercises 07 and 14: a rule under each expression of the first nine
+    // rows (the tenth ends at the sheet's edge);
     // exercise 08: under each of the five rows, below the difference box.
-    table.add(Dir + QStringLiteral("07obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 32, 35, 10); });
+    table.add(Dir + QStringLiteral("07obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 32, 35, 9); });
     table.add(Dir + QStringLiteral("08obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 50, 70, 5); });
     for (const char* name : {"03obyc", "03zl", "06obyc", "11obyc", "13obyc"})
         table.add(Dir + QString::fromLatin1(name) + QStringLiteral(".bmp"),
