@@ -35,34 +35,36 @@ int cappedCount(std::uint8_t count)
 
 } // namespace
 
-std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
-                           const print::ShortString* rangeCaption, bool fractions) noexcept
+std::int32_t printFromRecords(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                              const print::ShortString* rangeCaption,
+                              const std::function<Worksheet(int count)>& build) noexcept
 {
     return guarded([&]() -> std::int32_t {
         if (!problems || !pupilName || !rangeCaption)
             return print::PrintStatusFailed;
-        Worksheet sheet = additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems),
-                                            cappedCount(count), fractions);
+        Worksheet sheet = build(cappedCount(count));
         sheet.pupilName = print::fromShortString(*pupilName).trimmed();
         sheet.rangeCaption = print::fromShortString(*rangeCaption);
         return printWorksheet(sheet);
     });
 }
 
+std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                           const print::ShortString* rangeCaption, bool fractions) noexcept
+{
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems), n, fractions);
+    });
+}
+
 std::int32_t printComparison(int exercise, const void* problems, std::uint8_t count,
                              const print::ShortString* pupilName, const print::ShortString* rangeCaption) noexcept
 {
-    return guarded([&]() -> std::int32_t {
-        if (!problems || !pupilName || !rangeCaption)
-            return print::PrintStatusFailed;
-        const ComparisonKind kind = exercise == 7   ? ComparisonKind::Expressions
-                                    : exercise == 8 ? ComparisonKind::Difference
-                                                    : ComparisonKind::Units;
-        Worksheet sheet = comparisonWorksheet(kind, static_cast<const print::ComparisonRecord*>(problems),
-                                              cappedCount(count));
-        sheet.pupilName = print::fromShortString(*pupilName).trimmed();
-        sheet.rangeCaption = print::fromShortString(*rangeCaption);
-        return printWorksheet(sheet);
+    const ComparisonKind kind = exercise == 7   ? ComparisonKind::Expressions
+                                : exercise == 8 ? ComparisonKind::Difference
+                                                : ComparisonKind::Units;
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return comparisonWorksheet(kind, static_cast<const print::ComparisonRecord*>(problems), n);
     });
 }
 
