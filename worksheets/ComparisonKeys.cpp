@@ -2,84 +2,19 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <exception>
 
 namespace numlab::worksheets {
 
 namespace {
 
-using Int = __int128;
-
 constexpr int MaxDigits = 12;
-
-Int absolute(Int v) { return v < 0 ? -v : v; }
-
-Int gcd(Int a, Int b)
-{
-    a = absolute(a);
-    b = absolute(b);
-    while (b != 0) {
-        const Int r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-Int powerOfTen(int places)
-{
-    Int p = 1;
-    for (int i = 0; i < places; ++i)
-        p *= 10;
-    return p;
-}
-
-ExactValue reduced(Int numerator, Int denominator)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    const Int g = gcd(numerator, denominator);
-    if (g > 1) {
-        numerator /= g;
-        denominator /= g;
-    }
-    return ExactValue{numerator, denominator};
-}
-
-ExactValue add(const ExactValue& a, const ExactValue& b, int sign = 1)
-{
-    return reduced(a.numerator * b.denominator + sign * b.numerator * a.denominator, a.denominator * b.denominator);
-}
-
-ExactValue multiply(const ExactValue& a, const ExactValue& b)
-{
-    return reduced(a.numerator * b.numerator, a.denominator * b.denominator);
-}
-
-// value rounded to the given places, halves to the even neighbour.
-ExactValue roundedTo(const ExactValue& value, int places)
-{
-    const Int scale = powerOfTen(places);
-    const Int scaled = value.numerator * scale;
-    Int whole = scaled / value.denominator; // towards zero
-    Int rest = scaled % value.denominator;  // the sign of the numerator
-    if (rest < 0) {
-        whole -= 1;
-        rest += value.denominator;
-    }
-    // Now value * scale = whole + rest / denominator with 0 <= rest < denominator.
-    const Int twice = 2 * rest;
-    if (twice > value.denominator || (twice == value.denominator && whole % 2 != 0))
-        whole += 1;
-    return reduced(whole, scale);
-}
 
 // Unit, kind and size in the kind's base unit.
 struct Unit {
     QString kind;
-    Int numerator;
-    Int denominator;
+    qint64 numerator;
+    qint64 denominator;
 };
 
 const QHash<QString, Unit>& units()
@@ -120,52 +55,34 @@ const QHash<QString, Unit>& units()
     return table;
 }
 
-QString signText(int comparison)
+QString signText(int sign)
 {
-    return comparison < 0 ? QStringLiteral("<") : comparison > 0 ? QStringLiteral(">") : QStringLiteral("=");
+    return sign < 0 ? QStringLiteral("<") : sign > 0 ? QStringLiteral(">") : QStringLiteral("=");
 }
 
-QString integerText(Int v)
+// Runs an exact computation; a value out of Rational's bounds gives none.
+template <typename Compute>
+auto exactly(Compute compute) -> decltype(compute())
 {
-    if (v == 0)
-        return QStringLiteral("0");
-    QString digits;
-    const bool negative = v < 0;
-    v = absolute(v);
-    while (v > 0) {
-        digits.prepend(QChar(QLatin1Char('0').unicode() + int(v % 10)));
-        v /= 10;
+    try {
+        return compute();
+    } catch (const std::exception&) {
+        return {};
     }
-    return negative ? QStringLiteral("-") + digits : digits;
 }
 
 } // namespace
 
-int compareExact(const ExactValue& a, const ExactValue& b)
-{
-    const Int left = a.numerator * b.denominator;
-    const Int right = b.numerator * a.denominator;
-    return left < right ? -1 : left > right ? 1 : 0;
-}
-
 std::optional<ExactValue> readNumber(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^(-?)([0-9]+)(?:,([0-9]+))?$"));
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+)(?:,([0-9]+))?$"));
     QString t = text.trimmed();
     if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
         t = t.mid(1, t.size() - 2);
     const QRegularExpressionMatch m = number.match(t);
-    if (!m.hasMatch())
+    if (!m.hasMatch() || m.capturedLength(1) + m.capturedLength(2) > MaxDigits)
         return std::nullopt;
-    const QString digits = m.captured(2) + m.captured(3);
-    if (digits.size() > MaxDigits)
-        return std::nullopt;
-    Int value = 0;
-    for (const QChar c : digits)
-        value = value * 10 + (c.unicode() - '0');
-    if (!m.captured(1).isEmpty())
-        value = -value;
-    return reduced(value, powerOfTen(int(m.capturedLength(3))));
+    return Rational::fromText(t);
 }
 
 std::optional<ExactValue> readExpression(const QString& text)
@@ -178,11 +95,8 @@ std::optional<ExactValue> readExpression(const QString& text)
     const std::optional<ExactValue> b = readNumber(m.captured(3));
     if (!a || !b)
         return std::nullopt;
-    switch (m.captured(2).at(0).toLatin1()) {
-    case '+': return add(*a, *b);
-    case '-': return add(*a, *b, -1);
-    default: return multiply(*a, *b);
-    }
+    const char op = m.captured(2).at(0).toLatin1();
+    return exactly([&]() -> std::optional<ExactValue> { return op == '+' ? *a + *b : op == '-' ? *a - *b : *a * *b; });
 }
 
 std::optional<ExactValue> readSide(const QString& text)
@@ -194,38 +108,41 @@ std::optional<ExactValue> readSide(const QString& text)
 
 std::optional<Quantity> readQuantity(const QString& text)
 {
-    static const QRegularExpression quantity(
-        QStringLiteral("^(-?)([0-9]+(?:,[0-9]+)?|[0-9]+/[0-9]+)(?: (\\S+))?$"));
+    static const QRegularExpression quantity(QStringLiteral("^(-?)([0-9]+(?:,[0-9]+)?|[0-9]+/[0-9]+)(?: (\\S+))?$"));
     const QRegularExpressionMatch m = quantity.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    std::optional<ExactValue> value;
     const QString number = m.captured(2);
     const qsizetype slash = number.indexOf(QLatin1Char('/'));
+    std::optional<ExactValue> value;
     if (slash >= 0) {
         const std::optional<ExactValue> p = readNumber(number.left(slash));
         const std::optional<ExactValue> q = readNumber(number.mid(slash + 1));
-        if (!p || !q || q->numerator == 0)
+        if (!p || !q || q->isZero())
             return std::nullopt;
-        value = reduced(p->numerator * q->denominator, p->denominator * q->numerator);
+        value = exactly([&]() -> std::optional<ExactValue> { return *p / *q; });
     } else {
         value = readNumber(number);
     }
     if (!value)
         return std::nullopt;
     if (!m.captured(1).isEmpty())
-        value->numerator = -value->numerator;
+        value = -*value;
     if (m.captured(3).isEmpty())
         return Quantity{*value, QStringLiteral("number")};
     const auto unit = units().constFind(m.captured(3));
     if (unit == units().constEnd())
         return std::nullopt;
-    return Quantity{multiply(*value, ExactValue{unit->numerator, unit->denominator}), unit->kind};
+    const std::optional<ExactValue> base = exactly(
+        [&]() -> std::optional<ExactValue> { return *value * Rational(unit->numerator, unit->denominator); });
+    if (!base)
+        return std::nullopt;
+    return Quantity{*base, unit->kind};
 }
 
 QString signBetween(const ExactValue& left, const ExactValue& right)
 {
-    return signText(compareExact(left, right));
+    return signText((left - right).sign());
 }
 
 QString expressionKey(const QString& left, const QString& right)
@@ -234,7 +151,7 @@ QString expressionKey(const QString& left, const QString& right)
     const std::optional<ExactValue> r = readExpression(right);
     if (!l || !r)
         return QString();
-    return signBetween(roundedTo(*l, 6), roundedTo(*r, 6));
+    return signBetween(l->roundedToPlaces(6), r->roundedToPlaces(6));
 }
 
 DifferenceKey differenceKey(const QString& left, const QString& right)
@@ -243,12 +160,10 @@ DifferenceKey differenceKey(const QString& left, const QString& right)
     const std::optional<ExactValue> r = readSide(right);
     if (!l || !r)
         return {};
-    const int comparison = compareExact(*l, *r);
-    if (comparison == 0)
+    const ExactValue difference = *l - *r;
+    if (difference.isZero())
         return {QStringLiteral("="), QString()};
-    ExactValue difference = add(*l, *r, -1);
-    difference.numerator = absolute(difference.numerator);
-    return {signText(comparison), decimalText(difference)};
+    return {signText(difference.sign()), (difference.sign() < 0 ? -difference : difference).toText()};
 }
 
 QString quantityKey(const QString& left, const QString& right)
@@ -258,24 +173,6 @@ QString quantityKey(const QString& left, const QString& right)
     if (!l || !r || l->kind != r->kind)
         return QString();
     return signBetween(l->value, r->value);
-}
-
-QString decimalText(const ExactValue& value)
-{
-    const ExactValue rounded = roundedTo(value, 9);
-    // rounded = n / 10^9 after reduction: write it out with nine places and
-    // drop the trailing zeros.
-    const Int scale = powerOfTen(9);
-    const Int scaled = rounded.numerator * (scale / rounded.denominator);
-    const bool negative = scaled < 0;
-    const Int magnitude = absolute(scaled);
-    QString text = integerText(magnitude / scale);
-    QString fraction = integerText(magnitude % scale).rightJustified(9, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    if (!fraction.isEmpty())
-        text += QLatin1Char(',') + fraction;
-    return negative ? QStringLiteral("-") + text : text;
 }
 
 } // namespace numlab::worksheets

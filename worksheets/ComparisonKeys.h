@@ -5,25 +5,21 @@
 // number ("7 . 8" against "60"), exercise 14's two quantities ("3 m",
 // "300 cm", "1/2 h", "5 m^2", "-3 °C").
 //
-// Numbers are read exactly (decimal comma, a leading minus, brackets, p/q),
-// so a key never differs from the screen's rule by a rounding accident. A
-// text the reader does not understand gives no key, never a guess.
+// Numbers are read exactly as Rationals (decimal comma, a leading minus,
+// brackets, p/q), so a key never differs from the screen's rule by a
+// rounding accident. A text the reader does not understand gives no key,
+// never a guess.
+#include "exercises/framework/Rational.h"
+
 #include <QString>
 #include <optional>
 
 namespace numlab::worksheets {
 
-// An exact value: numerator over a positive denominator.
-struct ExactValue {
-    __int128 numerator = 0;
-    __int128 denominator = 1;
-};
-
-// -1, 0 or 1 as a is less than, equal to or greater than b.
-int compareExact(const ExactValue& a, const ExactValue& b);
+using ExactValue = Rational;
 
 // A number as written on a worksheet or a screen: "45", "-3", "0,125",
-// "(-4,5)", "(7)". Empty for anything else, or for more than nine digits.
+// "(-4,5)", "(7)". Empty for anything else, or for more than twelve digits.
 std::optional<ExactValue> readNumber(const QString& text);
 
 // An expression of exercise 07: two numbers joined by " + ", " - " or " . ".
@@ -62,8 +58,5 @@ DifferenceKey differenceKey(const QString& left, const QString& right);
 // cannot be read or the two are of different kinds.
 QString quantityKey(const QString& left, const QString& right);
 
-// An exact value as a decimal text with the comma ("0,85", "-4"); values
-// that are no finite decimal (1/3) get at most nine places, rounded.
-QString decimalText(const ExactValue& value);
 
 } // namespace numlab::worksheets

@@ -7,31 +7,21 @@ namespace numlab::worksheets {
 
 namespace {
 
-// The quantity with its "^" and "_" markers dropped, the characters they
-// raise or lower printed at the line.
-QString withoutMarkers(QString text)
-{
-    text.remove(QLatin1Char('^'));
-    text.remove(QLatin1Char('_'));
-    return text;
-}
-
 Problem comparisonProblem(ComparisonKind kind, const print::ComparisonRecord& record)
 {
     const QString left = print::fromShortString(record.left);
     const QString right = print::fromShortString(record.right);
     switch (kind) {
     case ComparisonKind::Expressions:
-        return {{Term::plain(left), Term::answer(expressionKey(left, right)), Term::plain(right)}};
+        return {{Term::plain(left), Term::signBox(expressionKey(left, right)), Term::plain(right)}};
     case ComparisonKind::Units:
-        return {{Term::plain(withoutMarkers(left)), Term::answer(quantityKey(left, right)),
-                 Term::plain(withoutMarkers(right))}};
+        // The quantities keep their "^" and "_": the sheet raises and lowers.
+        return {{Term::plain(left), Term::signBox(quantityKey(left, right)), Term::plain(right)}};
     case ComparisonKind::Difference:
         break;
     }
     const DifferenceKey key = differenceKey(left, right);
-    return {{Term::plain(left), Term::answer(key.sign), Term::plain(right), Term::plain(QStringLiteral("o")),
-             Term::answer(key.difference)}};
+    return {{Term::plain(left), Term::signBox(key.sign), Term::plain(right), Term::differenceBox(key.difference)}};
 }
 
 } // namespace

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void checking_data();
     void checking();
     void differenceThatNeverFitsIsDataFileError();
+    void emptySectionFailsOnlyWhenDrawn();
     void printGenerationUsesInstalledFiles();
 
 private:
@@ -343,6 +344,25 @@ void Exercise07Test::differenceThatNeverFitsIsDataFileError()
     }
     QVERIFY(failed);
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void Exercise07Test::emptySectionFailsOnlyWhenDrawn()
+{
+    // Range 5 never draws section 3: a file without it works.
+    TemplateTable zap(ex07::dataLayout());
+    zap.loadLines({QStringLiteral("A -n B n"), QStringLiteral(";"), QStringLiteral("A -n B -n"), QStringLiteral("$")},
+                  QStringLiteral("P07zap.dat"));
+    QCOMPARE(int(ex07::VygenerujZaporna(50, zap).size()), 50);
+    // Range 4 with no subtraction records loads, and fails when it draws one.
+    TemplateTable des(ex07::dataLayout());
+    des.loadLines({QStringLiteral("A n,n B n"), QStringLiteral(";"), QStringLiteral("$"), QStringLiteral("A n B n,n")},
+                  QStringLiteral("P07empty.dat"));
+    try {
+        ex07::VygenerujDesetinna(50, des);
+        QFAIL("a subtraction from an empty section should be a data-file error");
+    } catch (const FileError& e) {
+        QVERIFY(e.message().contains(QStringLiteral("P07empty.dat")));
+    }
 }
 
 void Exercise07Test::printGenerationUsesInstalledFiles()

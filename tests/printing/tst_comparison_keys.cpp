@@ -67,7 +67,7 @@ void ComparisonKeysTest::numbers()
     const std::optional<ExactValue> v = readNumber(text);
     QCOMPARE(bool(v), readable);
     if (v)
-        QCOMPARE(double(v->numerator) / double(v->denominator), value);
+        QCOMPARE(v->toDouble(), value);
 }
 
 void ComparisonKeysTest::quantities_data()
