@@ -61,6 +61,17 @@ Wide add(Wide a, Wide b)
     return r;
 }
 
+// n / d with d made positive; a zero d is a failure.
+void normaliseSign(Wide& n, Wide& d)
+{
+    if (d == 0)
+        fail(QStringLiteral("division by zero"));
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+}
+
 // floor(n / d) for d > 0.
 Wide floorDivide(Wide n, Wide d)
 {
@@ -72,12 +83,7 @@ Wide floorDivide(Wide n, Wide d)
 
 Wide roundHalfEvenWide(Wide n, Wide d)
 {
-    if (d == 0)
-        fail(QStringLiteral("division by zero"));
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
+    normaliseSign(n, d);
     Wide q = floorDivide(n, d);
     const Wide twiceRest = 2 * (n - q * d); // 0 <= rest < d
     if (twiceRest > d || (twiceRest == d && (q % 2 != 0)))
@@ -92,10 +98,6 @@ qint64 narrow(Wide v)
     return static_cast<qint64>(v);
 }
 
-} // namespace
-
-namespace {
-
 struct Parts {
     qint64 numerator;
     qint64 denominator;
@@ -103,12 +105,7 @@ struct Parts {
 
 Parts reduceParts(Wide n, Wide d)
 {
-    if (d == 0)
-        fail(QStringLiteral("division by zero"));
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
+    normaliseSign(n, d);
     const Wide g = gcdWide(n, d);
     if (g > 1) {
         n /= g;
