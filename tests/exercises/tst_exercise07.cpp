@@ -94,8 +94,9 @@ private:
 void Exercise07Test::rangeSettings()
 {
     const ExerciseInfo& info = ex07::info();
-    QCOMPARE(info.title, QStringLiteral("Porovnávání čísel"));
-    QCOMPARE(info.printLibrary, QStringLiteral("\\Data\\Tisk2.dll"));
+    QVERIFY(info.matchesCatalogue());
+    QCOMPARE(info.title(), QStringLiteral("Porovnávání čísel"));
+    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk2.dll"));
     QCOMPARE(info.ranges.size(), size_t(4));
     QVERIFY(info.range(1) == nullptr && info.range(6) == nullptr);
     const char* words[] = {"do", "pres", "des", "zap"};
@@ -104,13 +105,17 @@ void Exercise07Test::rangeSettings()
         const RangeSettings& r = *info.range(range);
         QCOMPARE(r.pages.pageSize, 20);
         QCOMPARE(r.pages.endAtMost, 9);
-        QCOMPARE(r.printEntry, QStringLiteral("TR7"));
-        QCOMPARE(r.paperBitmap, QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp"));
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR7"));
+        QCOMPARE(r.papers.size(), size_t(2));
+        for (const PaperSheet& sheet : r.papers) {
+            QCOMPARE(sheet.bitmap, QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp"));
+            QVERIFY(!sheet.visibleFromStart);
+        }
         QCOMPARE(r.dataFile, QStringLiteral("\\Data\\P07%1.dat").arg(QLatin1String(words[range - 2])));
-        QCOMPARE(r.resultsFile, QStringLiteral("\\P07%1.res").arg(QLatin1String(results[range - 2])));
+        QVERIFY(info.resultsFile(range).endsWith(QStringLiteral("P07%1.res").arg(QLatin1String(results[range - 2]))));
     }
-    QCOMPARE(info.range(4)->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\tt_del.bmp"));
-    QCOMPARE(info.range(5)->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\tt_zel.bmp"));
+    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_del.bmp"));
+    QCOMPARE(info.subtitleBitmap(5), QStringLiteral("\\Bitmap\\Mat\\tt_zel.bmp"));
 }
 
 void Exercise07Test::layout()

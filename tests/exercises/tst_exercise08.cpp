@@ -87,20 +87,25 @@ private:
 void Exercise08Test::rangeSettings()
 {
     const ExerciseInfo& info = ex08::info();
-    QCOMPARE(info.title, QStringLiteral("Porovnávání čísel (o kolik?)"));
-    QCOMPARE(info.printLibrary, QStringLiteral("\\Data\\Tisk2.dll"));
+    QVERIFY(info.matchesCatalogue());
+    QCOMPARE(info.title(), QStringLiteral("Porovnávání čísel (o kolik?)"));
+    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk2.dll"));
     QCOMPARE(info.ranges.size(), size_t(4));
     for (int range = 2; range <= 5; ++range) {
-        QCOMPARE(info.range(range)->pages.pageSize, 10);
-        QCOMPARE(info.range(range)->pages.endAtMost, 4);
-        QCOMPARE(info.range(range)->printEntry, QStringLiteral("TR8"));
-        QCOMPARE(info.range(range)->paperBitmap, QStringLiteral("\\Bitmap\\Mat\\08obyc.bmp"));
+        const RangeSettings& r = *info.range(range);
+        QCOMPARE(r.pages.pageSize, 10);
+        QCOMPARE(r.pages.endAtMost, 4);
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR8"));
+        for (const PaperSheet& sheet : r.papers) {
+            QCOMPARE(sheet.bitmap, QStringLiteral("\\Bitmap\\Mat\\08obyc.bmp"));
+            QVERIFY(sheet.visibleFromStart);
+        }
     }
-    QCOMPARE(info.range(2)->resultsFile, QStringLiteral("\\P08do100.res"));
-    QCOMPARE(info.range(4)->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
-    QCOMPARE(info.range(5)->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\tt_zla.bmp"));
+    QVERIFY(info.resultsFile(2).endsWith(QStringLiteral("P08do100.res")));
+    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
+    QCOMPARE(info.subtitleBitmap(5), QStringLiteral("\\Bitmap\\Mat\\tt_zla.bmp"));
     QCOMPARE(info.range(5)->dataFile, QStringLiteral("\\Data\\P08zap.dat"));
-    QCOMPARE(ex08::answerBackground(), QColor(255, 236, 182));
+    QCOMPARE(info.answerColour, QColor(255, 236, 182));
 }
 
 void Exercise08Test::layout()

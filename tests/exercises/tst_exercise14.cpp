@@ -51,8 +51,9 @@ private:
 void Exercise14Test::rangeSettings()
 {
     const ExerciseInfo& info = ex14::info();
-    QCOMPARE(info.title, QStringLiteral("Porovnávání jednotek"));
-    QCOMPARE(info.printLibrary, QStringLiteral("\\Data\\Tisk3.dll"));
+    QVERIFY(info.matchesCatalogue());
+    QCOMPARE(info.title(), QStringLiteral("Porovnávání jednotek"));
+    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk3.dll"));
     QCOMPARE(info.ranges.size(), size_t(4));
     QVERIFY(info.range(2) == nullptr);
     const char* words[] = {"pres", "des", "zap", "zl"};
@@ -60,11 +61,12 @@ void Exercise14Test::rangeSettings()
     for (int range = 3; range <= 6; ++range) {
         const RangeSettings& r = *info.range(range);
         QCOMPARE(r.dataFile, QStringLiteral("\\Data\\P14%1.dat").arg(QLatin1String(words[range - 3])));
-        QCOMPARE(r.resultsFile, QStringLiteral("\\P14%1.res").arg(QLatin1String(words[range - 3])));
-        QCOMPARE(r.subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(subtitles[range - 3])));
-        QCOMPARE(r.paperBitmap, QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp"));
+        QVERIFY(info.resultsFile(range).endsWith(QStringLiteral("P14%1.res").arg(QLatin1String(words[range - 3]))));
+        QCOMPARE(info.subtitleBitmap(range), QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(subtitles[range - 3])));
+        QCOMPARE(r.papers.at(0).bitmap, QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp"));
+        QVERIFY(!r.papers.at(1).visibleFromStart);
         QCOMPARE(r.pages.pageSize, 20);
-        QCOMPARE(r.printEntry, QStringLiteral("TR14"));
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR14"));
     }
 }
 

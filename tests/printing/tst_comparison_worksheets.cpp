@@ -125,8 +125,8 @@ void ComparisonWorksheetsTest::worksheetAsPdf()
     case 7: {
         const std::vector<ex07::Problem> problems = ex07::generateForPrint(range, count);
         records = comparison::worksheetRecords(problems);
-        library = ex07::info().printLibrary;
-        entry = ex07::info().range(range)->printEntry;
+        library = ex07::info().printLibrary();
+        entry = QString::fromLatin1(ex07::info().printEntry(range));
         for (const ex07::Problem& p : problems) {
             const QString sign = comparison::signText(ex07::rightSign(range, p));
             expected.push_back({sides(p.texts), {printedText(p.texts.left), sign, printedText(p.texts.right)}});
@@ -136,8 +136,8 @@ void ComparisonWorksheetsTest::worksheetAsPdf()
     case 8: {
         const std::vector<ex08::Problem> problems = ex08::generateForPrint(range, count);
         records = comparison::worksheetRecords(problems);
-        library = ex08::info().printLibrary;
-        entry = ex08::info().range(range)->printEntry;
+        library = ex08::info().printLibrary();
+        entry = QString::fromLatin1(ex08::info().printEntry(range));
         for (const ex08::Problem& p : problems) {
             const comparison::Sign sign = ex08::rightSign(p);
             QStringList solved{p.texts.left, comparison::signText(sign), p.texts.right, QStringLiteral("o")};
@@ -150,8 +150,8 @@ void ComparisonWorksheetsTest::worksheetAsPdf()
     default: {
         const std::vector<ex14::Problem> problems = ex14::generateForPrint(range, count);
         records = comparison::worksheetRecords(problems);
-        library = ex14::info().printLibrary;
-        entry = ex14::info().range(range)->printEntry;
+        library = ex14::info().printLibrary();
+        entry = QString::fromLatin1(ex14::info().printEntry(range));
         for (const ex14::Problem& p : problems)
             expected.push_back({sides(p.texts), {printedText(p.texts.left), p.correctSign, printedText(p.texts.right)}});
         break;

@@ -43,6 +43,24 @@ ProblemRecord recordOf(const Sides& sides)
     return ProblemRecord{print::toShortString(sides.left), print::toShortString(sides.right)};
 }
 
+ExerciseInfo comparisonInfo(int number, const std::vector<std::pair<int, QString>>& dataFiles, const QString& paper,
+                            PageRules pages, bool papersFromStart)
+{
+    ExerciseInfo e;
+    e.number = number;
+    for (const auto& [range, dataFile] : dataFiles) {
+        RangeSettings r;
+        r.numberRange = range;
+        r.dataFile = dataFile;
+        r.papers = twoPapers(paper);
+        for (PaperSheet& sheet : r.papers)
+            sheet.visibleFromStart = papersFromStart;
+        r.pages = pages;
+        e.ranges.push_back(r);
+    }
+    return e;
+}
+
 std::optional<TemplateTable> worksheetTable(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange)
 {
     const RangeSettings* settings = info.range(numberRange);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <QString>
 #include <array>
 #include <vector>
@@ -57,6 +58,12 @@ Worksheet worksheetRecords(const ProblemList& problems)
     }
     return sheet;
 }
+
+// The catalogue entry of a comparison exercise: each offered range with its
+// data file ("\Data\P07do.dat"), the same paper in both sheets, the page
+// rules; the sheets hidden until a page fills them, or shown from the start.
+ExerciseInfo comparisonInfo(int number, const std::vector<std::pair<int, QString>>& dataFiles, const QString& paper,
+                            PageRules pages, bool papersFromStart = false);
 
 // The table a worksheet is generated from: the range's data file loaded
 // from DataDir (FileError when it cannot be read); nothing for a range the

@@ -14,18 +14,6 @@ namespace {
 
 using comparison::numberText;
 
-RangeSettings rangeSettings(int range, const char* subtitle, const char* results, const char* data)
-{
-    RangeSettings r;
-    r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
-    r.dataFile = QString::fromLatin1(data);
-    r.paperBitmap = QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp");
-    r.pages = PageRules{20, 9};
-    r.printEntry = QStringLiteral("TR7");
-    return r;
-}
 
 double apply(Operation operation, double x, double y)
 {
@@ -190,21 +178,15 @@ QString operatorText(Operation operation)
 
 const ExerciseInfo& info()
 {
-    static const ExerciseInfo exercise = [] {
-        ExerciseInfo e;
-        e.number = 7;
-        e.title = exerciseTitle(7);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_07.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help07.bmp");
-        e.printLibrary = QStringLiteral("\\Data\\Tisk2.dll");
-        e.ranges = {
-            rangeSettings(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P07do100.res", "\\Data\\P07do.dat"),
-            rangeSettings(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P07pres.res", "\\Data\\P07pres.dat"),
-            rangeSettings(4, "\\Bitmap\\Mat\\tt_del.bmp", "\\P07des.res", "\\Data\\P07des.dat"),
-            rangeSettings(5, "\\Bitmap\\Mat\\tt_zel.bmp", "\\P07zap.res", "\\Data\\P07zap.dat"),
-        };
-        return e;
-    }();
+    static const ExerciseInfo exercise = comparison::comparisonInfo(
+        7,
+        {
+            {2, QStringLiteral("\\Data\\P07do.dat")},
+            {3, QStringLiteral("\\Data\\P07pres.dat")},
+            {4, QStringLiteral("\\Data\\P07des.dat")},
+            {5, QStringLiteral("\\Data\\P07zap.dat")},
+        },
+        QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp"), PageRules{20, 9});
     return exercise;
 }
 

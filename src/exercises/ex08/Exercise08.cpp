@@ -15,18 +15,6 @@ namespace {
 
 using comparison::numberText;
 
-RangeSettings rangeSettings(int range, const char* subtitle, const char* results, const char* data)
-{
-    RangeSettings r;
-    r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
-    r.dataFile = QString::fromLatin1(data);
-    r.paperBitmap = QStringLiteral("\\Bitmap\\Mat\\08obyc.bmp");
-    r.pages = PageRules{10, 4};
-    r.printEntry = QStringLiteral("TR8");
-    return r;
-}
 
 // p moved to a multiple of step: down towards minus infinity, up towards
 // plus infinity; a multiple stays. The remainder of fmod is exact for every
@@ -98,21 +86,15 @@ std::vector<Problem> generateRange(int numberRange, int count, const TemplateTab
 
 const ExerciseInfo& info()
 {
-    static const ExerciseInfo exercise = [] {
-        ExerciseInfo e;
-        e.number = 8;
-        e.title = exerciseTitle(8);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_08.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help08.bmp");
-        e.printLibrary = QStringLiteral("\\Data\\Tisk2.dll");
-        e.ranges = {
-            rangeSettings(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P08do100.res", "\\Data\\P08do.dat"),
-            rangeSettings(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P08pres.res", "\\Data\\P08pres.dat"),
-            rangeSettings(4, "\\Bitmap\\Mat\\tt_dla.bmp", "\\P08des.res", "\\Data\\P08des.dat"),
-            rangeSettings(5, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P08zap.res", "\\Data\\P08zap.dat"),
-        };
-        return e;
-    }();
+    static const ExerciseInfo exercise = comparison::comparisonInfo(
+        8,
+        {
+            {2, QStringLiteral("\\Data\\P08do.dat")},
+            {3, QStringLiteral("\\Data\\P08pres.dat")},
+            {4, QStringLiteral("\\Data\\P08des.dat")},
+            {5, QStringLiteral("\\Data\\P08zap.dat")},
+        },
+        QStringLiteral("\\Bitmap\\Mat\\08obyc.bmp"), PageRules{10, 4}, true);
     return exercise;
 }
 
@@ -133,11 +115,6 @@ comparison::ProblemGeometry geometry(int k)
     g.right = QRect(197 + dx, 70 * r + 41, comparison::SideLabelWidth, 20);
     g.answer = QRect(158 + dx, 70 * r + 61, 51, 20);
     return g;
-}
-
-QColor answerBackground()
-{
-    return QColor(255, 236, 182);
 }
 
 double roundedProduct(int numberRange, double p, bool up)

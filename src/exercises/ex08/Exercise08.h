@@ -44,8 +44,6 @@ DataFileLayout dataLayout();
 // row; the answer box (51 x 20) under the sign card.
 inline constexpr int RowsPerColumn = 5;
 comparison::ProblemGeometry geometry(int k);
-// The light background of the answer boxes.
-QColor answerBackground();
 
 // The round number a product is compared with. Ranges 2 and 5: p rounded to
 // tens, up (towards plus infinity) or down (towards minus infinity); range

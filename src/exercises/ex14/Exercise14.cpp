@@ -7,40 +7,17 @@
 
 namespace numlab::ex14 {
 
-namespace {
-
-RangeSettings rangeSettings(int range, const char* subtitle, const char* results, const char* data)
-{
-    RangeSettings r;
-    r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
-    r.dataFile = QString::fromLatin1(data);
-    r.paperBitmap = QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp");
-    r.pages = PageRules{20, 9};
-    r.printEntry = QStringLiteral("TR14");
-    return r;
-}
-
-} // namespace
-
 const ExerciseInfo& info()
 {
-    static const ExerciseInfo exercise = [] {
-        ExerciseInfo e;
-        e.number = 14;
-        e.title = exerciseTitle(14);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_14.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help14.bmp");
-        e.printLibrary = QStringLiteral("\\Data\\Tisk3.dll");
-        e.ranges = {
-            rangeSettings(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P14pres.res", "\\Data\\P14pres.dat"),
-            rangeSettings(4, "\\Bitmap\\Mat\\tt_dla.bmp", "\\P14des.res", "\\Data\\P14des.dat"),
-            rangeSettings(5, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P14zap.res", "\\Data\\P14zap.dat"),
-            rangeSettings(6, "\\Bitmap\\Mat\\tt_zky.bmp", "\\P14zl.res", "\\Data\\P14zl.dat"),
-        };
-        return e;
-    }();
+    static const ExerciseInfo exercise = comparison::comparisonInfo(
+        14,
+        {
+            {3, QStringLiteral("\\Data\\P14pres.dat")},
+            {4, QStringLiteral("\\Data\\P14des.dat")},
+            {5, QStringLiteral("\\Data\\P14zap.dat")},
+            {6, QStringLiteral("\\Data\\P14zl.dat")},
+        },
+        QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp"), PageRules{20, 9});
     return exercise;
 }
 
