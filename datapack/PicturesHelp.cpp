@@ -159,13 +159,14 @@ HelpPage exerciseHelp(int exercise)
     case 7:
         return {title,
                 {QStringLiteral("Vypočítej obě strany."),
-                 QStringLiteral("Pak klikej na žlutou kartičku mezi nimi. Ukazuje postupně =, < a >. Nech na ní "
-                                "správné znaménko."),
+                 QStringLiteral("Pak klikej na kartičku s otazníkem mezi nimi. Ukazuje postupně =, < a >. Nech "
+                                "na ní správné znaménko."),
                  QStringLiteral("Nic nepíšeš, jen klikáš."), CheckText},
                 rows({"25 + 7 {>} 14 + 16", "6 * 4 {<} 5 * 5", "40 - 8 {=} 35 - 3"}, 21)};
     case 8:
         return {title,
-                {QStringLiteral("Porovnej součin s kulatým číslem. Klikáním na kartičku vyber znaménko =, < nebo >."),
+                {QStringLiteral("Porovnej součin s kulatým číslem. Klikáním na kartičku s otazníkem vyber znaménko =, "
+                                "< nebo >."),
                  QStringLiteral("Když se strany liší, napiš do okénka pod kartičkou, o kolik je větší strana "
                                 "větší."),
                  CheckText},

@@ -170,7 +170,12 @@ void addMatPictures(PictureTable& table)
     table.add(Dir + QStringLiteral("03obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 30, 35, 9); });
     table.add(Dir + QStringLiteral("03zl.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 57, 70, 4); });
     table.add(Dir + QStringLiteral("06obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 31, 35, 9); });
-    for (const char* name : {"07obyc", "08obyc", "13obyc"})
+    // Exercises 07 and 14: a rule under each expression of the first nine
+    // rows (the tenth ends at the sheet's edge);
+    // exercise 08: under each of the five rows, below the difference box.
+    table.add(Dir + QStringLiteral("07obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 32, 35, 9); });
+    table.add(Dir + QStringLiteral("08obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 50, 70, 5); });
+    for (const char* name : {"13obyc"})
         table.add(Dir + QString::fromLatin1(name) + QStringLiteral(".bmp"),
                   [](const ManifestEntry& e) { return notebook(e); });
     // Number lines and their arrow lie on this sheet with its own colour, so

@@ -3,6 +3,8 @@
 
 #include "TemplatesEx03.h"
 
+#include "ComparisonTemplates.h"
+
 #include <QHash>
 
 namespace numlab::datapack {
@@ -103,6 +105,8 @@ const QHash<QString, QStringList>& allTemplates()
 
 QStringList templateLines(const QString& relativeName)
 {
+    if (const QStringList comparison = comparisonTemplateLines(relativeName); !comparison.isEmpty())
+        return comparison;
     const QString name = relativeName.toLower();
     if (QStringList lines = exercise03TemplateLines(name); !lines.isEmpty())
         return lines;

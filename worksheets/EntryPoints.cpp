@@ -1,6 +1,7 @@
 #include "EntryPoints.h"
 
 #include "ThreeNumberSheets.h"
+#include "ComparisonSheets.h"
 #include "TwoOperandSheets.h"
 #include "WorksheetPrinter.h"
 #include "printing/ShortStringText.h"
@@ -77,6 +78,17 @@ std::int32_t printBrackets(const void* problems, std::uint8_t count, const print
 {
     return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
         return bracketWorksheet(static_cast<const print::BracketRecord*>(problems), n);
+    });
+}
+
+std::int32_t printComparison(int exercise, const void* problems, std::uint8_t count,
+                             const print::ShortString* pupilName, const print::ShortString* rangeCaption) noexcept
+{
+    const ComparisonKind kind = exercise == 7   ? ComparisonKind::Expressions
+                                : exercise == 8 ? ComparisonKind::Difference
+                                                : ComparisonKind::Units;
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return comparisonWorksheet(kind, static_cast<const print::ComparisonRecord*>(problems), n);
     });
 }
 

@@ -44,6 +44,10 @@ std::int32_t printThreeNumbers(const void* problems, std::uint8_t count, const p
 std::int32_t printBrackets(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
                            const print::ShortString* rangeCaption) noexcept;
 
+// Exercises 07 ("TR7"), 08 ("TR8") and 14 ("TR14"): kind 7, 8 or 14.
+std::int32_t printComparison(int exercise, const void* problems, std::uint8_t count,
+                             const print::ShortString* pupilName, const print::ShortString* rangeCaption) noexcept;
+
 // An entry point whose worksheet this library does not print yet.
 std::int32_t notAvailable() noexcept;
 

@@ -6,4 +6,4 @@ using namespace numlab::worksheets;
 NUMLAB_WORKSHEET_ENTRY(TR12, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR12ZL, notAvailable());
 NUMLAB_WORKSHEET_ENTRY(TR13, notAvailable());
-NUMLAB_WORKSHEET_ENTRY(TR14, notAvailable());
+NUMLAB_WORKSHEET_ENTRY(TR14, printComparison(14, problems, count, pupilName, rangeCaption));

@@ -6,6 +6,9 @@
 #include "ex11/Main11.h"
 #include "ex03/Main03.h"
 #include "ex06/Main06.h"
+#include "ex07/Main07.h"
+#include "ex08/Main08.h"
+#include "ex14/Main14.h"
 #include "menus/ExerciseFactory.h"
 
 namespace numlab {
@@ -18,6 +21,9 @@ void registerExercises()
     registerExercise(11, &createExerciseScreen<ex11::TMainForm11>);
     registerExercise(3, &createExerciseScreen<ex03::TMainForm03>);
     registerExercise(6, &createExerciseScreen<ex06::TMainForm06>);
+    registerExercise(7, &createExerciseScreen<ex07::TMainForm07>);
+    registerExercise(8, &createExerciseScreen<ex08::TMainForm08>);
+    registerExercise(14, &createExerciseScreen<ex14::TMainForm14>);
 }
 
 } // namespace numlab

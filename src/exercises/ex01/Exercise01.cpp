@@ -1,6 +1,7 @@
 #include "Exercise01.h"
 
 #include "exercises/framework/Answers.h"
+#include "exercises/framework/HalfRule.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
 #include "shell/Names.h"
@@ -25,17 +26,12 @@ RangeSettings rangeSettings(int range, const char* data, const char* paper, int 
 
 // The forms of a page under the half rule: exactly count div 2 problems
 // with the sum missing, at random places, every other problem missing the
-// second or the first addend with equal chances. This is the distribution
-// of drawing each form with Random(3) + 1 and keeping only pages with the
-// right number of sums, without generating the rejected pages.
+// second or the first addend with equal chances.
 std::vector<Missing> formsWithHalfRule(int count)
 {
-    std::vector<Missing> forms(static_cast<size_t>(count));
-    const int half = count / 2;
-    for (int k = 0; k < count; ++k)
-        forms[static_cast<size_t>(k)] = k < half ? Missing::Sum : static_cast<Missing>(Random(2) + 2);
-    for (int k = count - 1; k > 0; --k)
-        std::swap(forms[static_cast<size_t>(k)], forms[static_cast<size_t>(Random(k + 1))]);
+    std::vector<Missing> forms;
+    for (const bool sum : halfRulePlaces(count))
+        forms.push_back(sum ? Missing::Sum : static_cast<Missing>(Random(2) + 2));
     return forms;
 }
 

@@ -1,0 +1,311 @@
+#include "ComparisonTemplates.h"
+
+#include <QHash>
+
+namespace numlab::datapack {
+
+namespace {
+
+// Every side of these problems is shown in a label 89 pixels wide at the
+// screen's 16-pixel face, where a digit takes 10 pixels: a side holds at most
+// seven digits with " - " between them, fewer with " + " or brackets.
+const QHash<QString, QStringList>& comparisonTemplates()
+{
+    static const QHash<QString, QStringList> files = {
+        // Exercise 07. Three sections: sums, a line with ";", differences (in
+        // range 5 products), a line with "$", products. "A" starts the first
+        // number's template, "B" the second's; the same record gives both
+        // sides with their own digits.
+        //
+        // Range 2 draws its numbers freely; its file is loaded but not used.
+        {QStringLiteral("\\data\\p07do.dat"),
+         {
+             QStringLiteral("A nn B nn"),
+             QStringLiteral(";"),
+             QStringLiteral("A nn B n"),
+             QStringLiteral("$"),
+             QStringLiteral("A n B n"),
+         }},
+        // Range 3, over 100: a digit is 3 to 9 here. A difference has the
+        // longer number first, so no side goes below zero.
+        {QStringLiteral("\\data\\p07pres.dat"),
+         {
+             QStringLiteral("A nnn B nn"),
+             QStringLiteral("A nnn B nnn"),
+             QStringLiteral("A nn0 B nnn"),
+             QStringLiteral("A n00 B nn"),
+             QStringLiteral("A nnn B n0"),
+             QStringLiteral("A n00 B n00"),
+             QStringLiteral("A nnn B n"),
+             QStringLiteral("A nnn0 B nn"),
+             QStringLiteral(";"),
+             QStringLiteral("A nnnn B nnn"),
+             QStringLiteral("A nnn B nn"),
+             QStringLiteral("A nnn B n"),
+             QStringLiteral("A n00 B nn"),
+             QStringLiteral("A nnn0 B nn"),
+             QStringLiteral("A nnnn B nn"),
+             QStringLiteral("A nn00 B nnn"),
+             QStringLiteral("A nnn B n0"),
+             QStringLiteral("$"),
+             QStringLiteral("A nn B n"),
+             QStringLiteral("A nnn B n"),
+             QStringLiteral("A nn B nn"),
+             QStringLiteral("A n0 B nn"),
+             QStringLiteral("A n00 B n"),
+             QStringLiteral("A nnn B nn"),
+             QStringLiteral("A nn0 B n"),
+         }},
+        // Range 4, decimal numbers: tenths and hundredths. A difference's
+        // first number is above its second whatever the digits (its whole
+        // part is larger), so no redraw is needed.
+        {QStringLiteral("\\data\\p07des.dat"),
+         {
+             QStringLiteral("A n,n B n,n"),
+             QStringLiteral("A nn,n B n,n"),
+             QStringLiteral("A n,nn B n,n"),
+             QStringLiteral("A 0,n B 0,nn"),
+             QStringLiteral("A n,nn B 0,n"),
+             QStringLiteral("A nn B n,n"),
+             QStringLiteral(";"),
+             QStringLiteral("A n,n B 0,n"),
+             QStringLiteral("A nn,n B n,n"),
+             QStringLiteral("A n,nn B 0,nn"),
+             QStringLiteral("A nn B n,n"),
+             QStringLiteral("A n B 0,nn"),
+             QStringLiteral("A nn,n B n,nn"),
+             QStringLiteral("A n,n B 0,nn"),
+             QStringLiteral("$"),
+             QStringLiteral("A n,n B n"),
+             QStringLiteral("A 0,n B n"),
+             QStringLiteral("A 0,nn B n"),
+             QStringLiteral("A n,n B n,n"),
+             QStringLiteral("A 0,n B 0,n"),
+             QStringLiteral("A nn,n B n"),
+             QStringLiteral("A 0,nn B 0,n"),
+             QStringLiteral("A n,nn B nn"),
+         }},
+        // Range 5, negative numbers: "-" stands only at a template's start.
+        // Section 1 sums, section 2 products; range 5 never draws section 3.
+        {QStringLiteral("\\data\\p07zap.dat"),
+         {
+             QStringLiteral("A -n B -n"),
+             QStringLiteral("A -n B n"),
+             QStringLiteral("A -nn B n"),
+             QStringLiteral("A nn B -n"),
+             QStringLiteral("A -n0 B n"),
+             QStringLiteral("A -n B nn"),
+             QStringLiteral(";"),
+             QStringLiteral("A -n B n"),
+             QStringLiteral("A -n B -n"),
+             QStringLiteral("A -nn B -n"),
+             QStringLiteral("A -n,n B -n"),
+             QStringLiteral("A -0,n B n"),
+             QStringLiteral("A nn B -n"),
+             QStringLiteral("A -n0 B -n"),
+             QStringLiteral("$"),
+             QStringLiteral("A -n B -n"),
+         }},
+
+        // Exercise 08: "X" starts the first factor's template, "Y" the
+        // second's. The products fit the range: under 100 in range 2, over
+        // 100 in range 3, at most four decimals in range 4.
+        {QStringLiteral("\\data\\p08do.dat"),
+         {
+             QStringLiteral("X n Y n"),
+             QStringLiteral("X n Y n"),
+             QStringLiteral("X n Y n"),
+         }},
+        {QStringLiteral("\\data\\p08pres.dat"),
+         {
+             QStringLiteral("X nn Y nn"),
+             QStringLiteral("X nnn Y n"),
+             QStringLiteral("X nn0 Y n"),
+             QStringLiteral("X n0 Y nn"),
+             QStringLiteral("X nn Y n0"),
+             QStringLiteral("X nnn Y nn"),
+             QStringLiteral("X nn Y nn"),
+             QStringLiteral("X nnn Y n"),
+         }},
+        {QStringLiteral("\\data\\p08des.dat"),
+         {
+             QStringLiteral("X n,n Y n"),
+             QStringLiteral("X 0,n Y n"),
+             QStringLiteral("X 0,nn Y n00"),
+             QStringLiteral("X n,n Y n,n"),
+             QStringLiteral("X 0,n Y 0,n"),
+             QStringLiteral("X 0,nn Y nn"),
+             QStringLiteral("X n,nn Y 0,nn"),
+             QStringLiteral("X 0,nn Y n0"),
+             QStringLiteral("X nn,n Y n"),
+         }},
+        // Range 5: each factor gets its own random sign.
+        {QStringLiteral("\\data\\p08zap.dat"),
+         {
+             QStringLiteral("X n Y n"),
+             QStringLiteral("X nn Y n"),
+             QStringLiteral("X n0 Y n"),
+             QStringLiteral("X n Y nn"),
+             QStringLiteral("X n Y n"),
+         }},
+
+        // Exercise 14: "left quantity", the sign, "right quantity". Every "A"
+        // becomes one digit 1 to 9, the same on both sides, and the sign
+        // holds for each of them. "^" raises the next character (there is
+        // no "²" or "³" in code page 1250).
+        {QStringLiteral("\\data\\p14pres.dat"),
+         {
+             QStringLiteral("A m=A00 cm"),
+             QStringLiteral("A km=A000 m"),
+             QStringLiteral("A kg=A000 g"),
+             QStringLiteral("A t=A000 kg"),
+             QStringLiteral("A l=A00 cl"),
+             QStringLiteral("A hl=A00 l"),
+             QStringLiteral("A dm=A00 mm"),
+             QStringLiteral("A m=A000 mm"),
+             QStringLiteral("A km>A00 m"),
+             QStringLiteral("A00 cm<A km"),
+             QStringLiteral("A0 dm<A00 m"),
+             QStringLiteral("A m^2=A00 dm^2"),
+             QStringLiteral("A dm^2=A00 cm^2"),
+             QStringLiteral("A ha=A00 a"),
+             QStringLiteral("A m^3=A000 dm^3"),
+             QStringLiteral("A dm^3=A000 cm^3"),
+             QStringLiteral("A l=A000 ml"),
+             QStringLiteral("A0 min<A h"),
+             QStringLiteral("A h>A00 s"),
+             QStringLiteral("A00 s>A min"),
+             QStringLiteral("A000 g=A kg"),
+             QStringLiteral("A00 mm<A m"),
+             QStringLiteral("A000 m=A km"),
+             QStringLiteral("A00 kg<A t"),
+             QStringLiteral("A00 l=A hl"),
+             QStringLiteral("A000 ml=A l"),
+             QStringLiteral("A km^2=A00 ha"),
+             QStringLiteral("A a=A00 m^2"),
+             QStringLiteral("A m>A0 cm"),
+             QStringLiteral("A dm<A00 cm"),
+             QStringLiteral("A0 cm=A dm"),
+             QStringLiteral("A cm^2=A00 mm^2"),
+             QStringLiteral("A dl=A00 ml"),
+             QStringLiteral("A kg>A00 g"),
+             QStringLiteral("A m^3=A000 l"),
+         }},
+        {QStringLiteral("\\data\\p14des.dat"),
+         {
+             QStringLiteral("A,5 m=A50 cm"),
+             QStringLiteral("0,A m=A0 cm"),
+             QStringLiteral("0,A kg=A00 g"),
+             QStringLiteral("0,0A km=A0 m"),
+             QStringLiteral("A,25 l=A25 cl"),
+             QStringLiteral("0,A l=A dl"),
+             QStringLiteral("0,A t=A00 kg"),
+             QStringLiteral("A,5 kg=A500 g"),
+             QStringLiteral("0,A dm=A cm"),
+             QStringLiteral("0,A cm=A mm"),
+             QStringLiteral("A,A m>A cm"),
+             QStringLiteral("0,A m=A dm"),
+             QStringLiteral("0,A km=A00 m"),
+             QStringLiteral("0,5 h=30 min"),
+             QStringLiteral("0,A h<A0 min"),
+             QStringLiteral("0,A m^2=A0 dm^2"),
+             QStringLiteral("0,0A m^2=A dm^2"),
+             QStringLiteral("0,A dm^3=A00 cm^3"),
+             QStringLiteral("0,A l=A00 ml"),
+             QStringLiteral("A,A kg>A kg"),
+             QStringLiteral("A,0A m<A,A m"),
+             QStringLiteral("0,A g<0,A kg"),
+             QStringLiteral("A0 cm=0,A m"),
+             QStringLiteral("A00 g=0,A kg"),
+             QStringLiteral("A cm=0,0A m"),
+             QStringLiteral("A,5 cm=A5 mm"),
+             QStringLiteral("A,A cm>A mm"),
+             QStringLiteral("0,A km>A m"),
+             QStringLiteral("A,75 m=A75 cm"),
+             QStringLiteral("0,A ha=A0 a"),
+             QStringLiteral("A,5 t=A500 kg"),
+             QStringLiteral("0,A m>0,A dm"),
+         }},
+        {QStringLiteral("\\data\\p14zap.dat"),
+         {
+             QStringLiteral("-A °C<A °C"),
+             QStringLiteral("-A0 °C<-A °C"),
+             QStringLiteral("-A °C>-A0 °C"),
+             QStringLiteral("0 °C>-A °C"),
+             QStringLiteral("-A,5 °C<-A °C"),
+             QStringLiteral("-A m<-A0 cm"),
+             QStringLiteral("-A00 cm=-A m"),
+             QStringLiteral("-A km<-A00 m"),
+             QStringLiteral("-A kg<A g"),
+             QStringLiteral("-A000 g=-A kg"),
+             QStringLiteral("-A cm>-A m"),
+             QStringLiteral("-A mm>-A cm"),
+             QStringLiteral("-A0 mm=-A cm"),
+             QStringLiteral("-A h<-A0 min"),
+             QStringLiteral("-A min<-A0 s"),
+             QStringLiteral("-A l<-A dl"),
+             QStringLiteral("-A dl=-A00 ml"),
+             QStringLiteral("-A m^2<-A dm^2"),
+             QStringLiteral("-A dm^2=-A00 cm^2"),
+             QStringLiteral("A °C>-A0 °C"),
+             QStringLiteral("-0,A m=-A dm"),
+             QStringLiteral("-0,A °C>-A °C"),
+             QStringLiteral("-A t<-A kg"),
+             QStringLiteral("-A0 dm=-A m"),
+             QStringLiteral("-A m>-A km"),
+             QStringLiteral("-A ha=-A00 a"),
+             QStringLiteral("A m>-A m"),
+             QStringLiteral("-A0 g>-A kg"),
+             QStringLiteral("-A000 m=-A km"),
+             QStringLiteral("-A °C<0 °C"),
+             QStringLiteral("-A m^3=-A000 dm^3"),
+             QStringLiteral("-A0 cm>-A m"),
+         }},
+        {QStringLiteral("\\data\\p14zl.dat"),
+         {
+             QStringLiteral("A/10 m=A0 cm"),
+             QStringLiteral("A/100 m=A cm"),
+             QStringLiteral("A/1000 km=A m"),
+             QStringLiteral("A/10 kg=A00 g"),
+             QStringLiteral("A/10 l=A dl"),
+             QStringLiteral("A/100 l=A cl"),
+             QStringLiteral("1/2 m=50 cm"),
+             QStringLiteral("1/4 m=25 cm"),
+             QStringLiteral("3/4 m=75 cm"),
+             QStringLiteral("1/2 h=30 min"),
+             QStringLiteral("1/4 h=15 min"),
+             QStringLiteral("3/4 h=45 min"),
+             QStringLiteral("1/2 kg=500 g"),
+             QStringLiteral("1/4 kg=250 g"),
+             QStringLiteral("1/2 l=5 dl"),
+             QStringLiteral("A/2 m>A cm"),
+             QStringLiteral("A/A h=60 min"),
+             QStringLiteral("A/10 cm=A mm"),
+             QStringLiteral("A/10 m=A dm"),
+             QStringLiteral("A/100 km=A0 m"),
+             QStringLiteral("1/2 t=500 kg"),
+             QStringLiteral("1/5 m=20 cm"),
+             QStringLiteral("1/3 h=20 min"),
+             QStringLiteral("A/A m=100 cm"),
+             QStringLiteral("A/10 h<A0 min"),
+             QStringLiteral("A/100 m^2=A dm^2"),
+             QStringLiteral("A/1000 m^3=A dm^3"),
+             QStringLiteral("1/2 min=30 s"),
+             QStringLiteral("1/4 l=25 cl"),
+             QStringLiteral("A/2 kg>A g"),
+             QStringLiteral("1/10 km=100 m"),
+             QStringLiteral("A/4 h>A min"),
+             QStringLiteral("A/1000 t=A kg"),
+         }},
+    };
+    return files;
+}
+
+} // namespace
+
+QStringList comparisonTemplateLines(const QString& relativeName)
+{
+    return comparisonTemplates().value(relativeName.toLower());
+}
+
+} // namespace numlab::datapack

@@ -1,0 +1,49 @@
+#include "ComparisonScreen.h"
+
+#include "platform/Errors.h"
+
+namespace numlab::comparison {
+
+QString ComparisonScreen::ChosenSigns(int k) const
+{
+    if (k < 1 || k > laidOutCount() || problemControls(k).signs.empty())
+        return signText(Sign::None);
+    return problemControls(k).signs.front()->chosenSign();
+}
+
+void ComparisonScreen::layOutTwentyPlaces(const std::function<ProblemGeometry(int)>& geometry,
+                                          const LabelStyle& style)
+{
+    for (int k = 1; k <= 2 * RowsPerColumn; ++k) {
+        const ProblemGeometry g = geometry(k);
+        addLabel(k, g.left, QString(), style);
+        addSign(k, g.sign)->setEnabled(false);
+        addLabel(k, g.right, QString(), style);
+        addMark(k, g.mark);
+    }
+}
+
+void ComparisonScreen::showPlace(int k, const Sides& sides, bool offerSign)
+{
+    const ProblemControls& c = problemControls(k);
+    if (offerSign && !c.signs.empty()) {
+        TMujZnamImage* card = c.signs.front();
+        try {
+            card->loadPicture(TMujZnamImage::signPicture(0));
+        } catch (const FileError& e) {
+            qWarning("numlab: the question-mark card of problem %d is not shown: %s", k, qPrintable(e.message()));
+        }
+        card->setEnabled(true);
+    }
+    if (c.labels.size() >= 2) {
+        c.labels[0]->setText(sides.left);
+        c.labels[1]->setText(sides.right);
+    }
+}
+
+PrintResult ComparisonScreen::printSides(const char* entryPoint, const Worksheet& records, int count)
+{
+    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, records.data(), count, PupilName, RangeTitle);
+}
+
+} // namespace numlab::comparison

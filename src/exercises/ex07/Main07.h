@@ -1,0 +1,31 @@
+#pragma once
+// TMainForm07: the screen of exercise 07, comparing expressions. Twenty
+// places in two columns of ten, each two expression labels with a sign card
+// between them and a mark; a page of ten uses the left column only.
+#include "ComparisonScreen.h"
+#include "Exercise07.h"
+
+#include <vector>
+
+namespace numlab::ex07 {
+
+class TMainForm07 : public comparison::ComparisonScreen {
+    Q_OBJECT
+public:
+    explicit TMainForm07(QWidget* parent = nullptr);
+
+    // The problems of the page, problem 1 first.
+    const std::vector<Problem>& Problems() const { return m_problems; }
+
+protected:
+    void VygenerujSestavu() override;
+    void generatePage(int count) override;
+    bool isProblemRight(int k) override;
+    Papers papersFor(int shownCount) const override { return ex07::papersFor(shownCount); }
+    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
+
+private:
+    std::vector<Problem> m_problems;
+};
+
+} // namespace numlab::ex07
