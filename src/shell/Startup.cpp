@@ -8,6 +8,7 @@
 #include "../platform/Paths.h"
 #include "../platform/Stage.h"
 #include "../results/Grading.h"
+#include "../results/ResultsFolder.h"
 #include "Application.h"
 #include "ErrorHandler.h"
 #include "HelpForm.h"
@@ -101,6 +102,11 @@ int startProgram(NumlabApplication& app)
                                    "do celoobrazovkového módu. Aplikace bude spuštěna v okně."),
                     MessageIcon::Information);
     }
+
+    // A results folder that cannot be written is told now, not after a
+    // pupil's whole session; practice goes on without saving.
+    if (!app.terminateRequested())
+        announceUnwritableResultsFolder();
 
     bool started = !app.terminateRequested();
     try {

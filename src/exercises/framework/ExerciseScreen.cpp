@@ -6,6 +6,7 @@
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
 #include "platform/Paths.h"
+#include "results/FinishedSession.h"
 #include "results/TableForms.h"
 #include "shell/HelpForm.h"
 #include "shell/Shared.h"
@@ -522,12 +523,12 @@ void ExerciseScreen::endSession()
 {
     const SessionOutcome outcome = m_session->outcome();
     const QString name = session().PupilName;
-    if (Tabulka1Form) {
-        Tabulka1Form->VlozNovyZaznam(name, outcome.rightText, outcome.wrongText, outcome.markText);
-        // Saved at once: a program closed while the table shows keeps it.
-        Tabulka1Form->UlozSoubor();
-    }
-    appendSessionRecord(name, ExerciseTitle, RangeTitle, outcome);
+    // The log record first, then the row into the table as it is on disk,
+    // both written at once (FinishedSession.h).
+    recordFinishedSession(Tabulka1Form,
+                          {LogVariant::Marked, name, ExerciseTitle, RangeTitle, outcome.rightText,
+                           outcome.wrongText, outcome.markText},
+                          {name, outcome.rightText, outcome.wrongText, outcome.markText});
     if (Tabulka1Form)
         Tabulka1Form->showTable();
     closeExercise();
