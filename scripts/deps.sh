@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-xserver-utils x11-utils x11-apps
   poppler-utils
+  clang libclang-rt-dev
 )
 
 missing=()
