@@ -3,7 +3,8 @@
 //
 //   results_writer <results dir> sessions <count> <name>
 //       ends count sessions of exercise 01, range 1: the log record, then the
-//       row into P01do20.res; the pupil is <name>-<i>, the mark 1 + i * 3 % 5
+//       row into P01do20.res; the pupil is <name>-<i>, the mark 1 + i * 3 % 5;
+//       prints "ms <n>": how long the sessions took, waits for locks included
 //   results_writer <results dir> hold
 //       takes the locks of Vysledky.dat and P01do20.res, says "held" on its
 //       standard output and waits to be killed
@@ -13,6 +14,7 @@
 #include "shell/Shared.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstdio>
@@ -41,6 +43,8 @@ int main(int argc, char** argv)
         return 2;
     const int count = args.at(3).toInt();
     const QString name = args.at(4);
+    QElapsedTimer timer;
+    timer.start();
     try {
         for (int i = 0; i < count; ++i) {
             const QString pupil = QStringLiteral("%1-%2").arg(name).arg(i);
@@ -55,5 +59,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
+    std::printf("ms %lld\n", static_cast<long long>(timer.elapsed()));
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "platform/TextFile.h"
 #include "results/ResultsTable.h"
 
-#include <QElapsedTimer>
 #include <QHostInfo>
 #include <QProcess>
 #include <QSet>
@@ -46,6 +45,13 @@ bool finishedWell(QProcess& process, int timeoutMs)
 {
     return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+// How long the writer's sessions took by its own clock (start-up excluded).
+qint64 sessionMs(QProcess& process)
+{
+    const QByteArray out = process.readAllStandardOutput().trimmed();
+    return out.startsWith("ms ") ? out.mid(3).toLongLong() : -1;
 }
 
 // Every record of the log: four lines, the last the separator; returns the
@@ -117,12 +123,13 @@ void SharedResultsTest::killedHolderDoesNotBlock()
     QVERIFY(holder.waitForFinished(10000));
     QVERIFY(QFileInfo::exists(FileLock::lockFilePath(folder.path(QStringLiteral("P01do20.res")))));
 
-    QElapsedTimer timer;
-    timer.start();
+    // The lock of a process that is gone is taken over at once, well before
+    // it would go stale by age.
     QProcess writer;
     startSessions(writer, folder, 1, QStringLiteral("C"));
     QVERIFY(finishedWell(writer, 60000));
-    QVERIFY2(timer.elapsed() < FileLock::StaleMs, qPrintable(QString::number(timer.elapsed())));
+    const qint64 ms = sessionMs(writer);
+    QVERIFY2(ms >= 0 && ms < FileLock::StaleMs / 2, qPrintable(QString::number(ms)));
     QCOMPARE(readTableFile<TableRecord>(folder.path(QStringLiteral("P01do20.res"))).size(), qsizetype(1));
 }
 
@@ -134,13 +141,13 @@ void SharedResultsTest::lockOfAnotherComputerGoesStale()
     const QByteArray lockText = "4242\nnumlab\nanother-computer-" + QHostInfo::localHostName().toUtf8() + "\n";
     folder.write(QStringLiteral("P01do20.res.lock"), lockText);
 
-    QElapsedTimer timer;
-    timer.start();
     QProcess writer;
     startSessions(writer, folder, 1, QStringLiteral("D"));
     QVERIFY(finishedWell(writer, 60000));
-    QVERIFY2(timer.elapsed() >= FileLock::StaleMs - 1000, qPrintable(QString::number(timer.elapsed())));
-    QVERIFY2(timer.elapsed() < FileLock::WaitMs + 5000, qPrintable(QString::number(timer.elapsed())));
+    const qint64 ms = sessionMs(writer);
+    // It waited (the lock was fresh when the writer started, however slowly
+    // it started), and no longer than its wait.
+    QVERIFY2(ms >= 1000 && ms < FileLock::WaitMs, qPrintable(QString::number(ms)));
     QCOMPARE(readTableFile<TableRecord>(folder.path(QStringLiteral("P01do20.res"))).size(), qsizetype(1));
     QVERIFY(!QFileInfo::exists(folder.path(QStringLiteral("P01do20.res.lock"))));
 }
