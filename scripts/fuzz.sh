@@ -22,7 +22,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DNUMLAB_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DNUMLAB_FUZZ=ON >/dev/null
 cmake --build "$build" --target numlab_fuzz -j "$(nproc)"
 
 targets=$(sed -n 's/^set(NUMLAB_FUZZ_TARGETS \(.*\))$/\1/p' "$root/tests/fuzz/CMakeLists.txt")
