@@ -1,7 +1,9 @@
 // Results tables of both kinds, as any file: read, a row inserted, written.
 // Nothing is lost: the written table has one row more, and reading what was
-// written gives the same rows.
+// written gives as many rows. The new row is one the program can make: a
+// name as the name box keeps it, a key without separators or line breaks.
 #include "FuzzInput.h"
+#include "menus/NameEdit.h"
 #include "platform/TextFile.h"
 #include "results/ResultsTable.h"
 
@@ -31,10 +33,13 @@ void roundTrip(const QStringList& lines, const Record& row)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in(data, size);
-    const QString key = QString::fromLatin1(in.chunk());
+    const QString rawKey = QString::fromLatin1(in.chunk());
+    const QString name = cleanPupilName(in.text());
     const QStringList lines = splitTextLines(in.rest());
-    roundTrip(lines, TableRecord{QStringLiteral("Nový"), QStringLiteral("10"), QStringLiteral("10"), key});
-    roundTrip(lines, PexesoTableRecord{QStringLiteral("Nový"), QStringLiteral("4 x 4"), key});
-    (void)tableKey(key);
+    (void)tableKey(rawKey);
+    QString key = rawKey;
+    key.remove(QLatin1Char('|')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    roundTrip(lines, TableRecord{name, QStringLiteral("10"), QStringLiteral("10"), key});
+    roundTrip(lines, PexesoTableRecord{name, QStringLiteral("4 x 4"), key});
     return 0;
 }
