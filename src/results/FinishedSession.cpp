@@ -77,4 +77,16 @@ void recordFinishedSession(TTabulka2Form* table, const SessionLogEntry& log, con
     recordOn(table, log, row);
 }
 
+void recordFinishedSession(TTabulkaForm* table, const SessionLogEntry& log, const QString& name,
+                           const QStringList& rowFields)
+{
+    const QStringList fields = QStringList{name} + rowFields;
+    if (auto* marked = qobject_cast<TTabulka1Form*>(table))
+        recordOn(marked, log, TableRecord::fromFields(fields));
+    else if (auto* attempts = qobject_cast<TTabulka2Form*>(table))
+        recordOn(attempts, log, PexesoTableRecord::fromFields(fields));
+    else
+        recordOn(static_cast<TTabulka1Form*>(nullptr), log, TableRecord::fromFields(fields));
+}
+
 } // namespace numlab

@@ -14,6 +14,7 @@
 
 namespace numlab {
 
+class TTabulkaForm;
 class TTabulka1Form;
 class TTabulka2Form;
 
@@ -38,5 +39,9 @@ extern template QList<PexesoTableRecord> saveFinishedSession<PexesoTableRecord>(
 // still gets the log record.
 void recordFinishedSession(TTabulka1Form* table, const SessionLogEntry& log, const TableRecord& row);
 void recordFinishedSession(TTabulka2Form* table, const SessionLogEntry& log, const PexesoTableRecord& row);
+// The same for whichever table screen the exercise uses, the row given as
+// the name and the fields after it (right, wrong, mark; or board, attempts).
+void recordFinishedSession(TTabulkaForm* table, const SessionLogEntry& log, const QString& name,
+                           const QStringList& rowFields);
 
 } // namespace numlab

@@ -1,16 +1,22 @@
-// numlab-render OUTPUT_DIR [RANGE...]: starts numlab on a fresh data pack in a
-// temporary directory, headless, and saves every screen it creates as a PNG,
-// so the screens can be looked at without a display. It also opens the screen
-// of exercise 01 in each number range given (1 to 6; all six when none is
-// given) and saves it as MainForm01-<range>.png.
+// numlab-render OUTPUT_DIR [EXERCISE [RANGE...]]: starts numlab on a fresh
+// data pack in a temporary directory, headless, and saves every screen it
+// creates as a PNG, so the screens can be looked at without a display. Then
+// it opens exercise screens in practice (50 problems, pupil "Eva") and saves
+// each as MainFormNN-<range>.png, and, once checked with nothing typed, as
+// MainFormNN-<range>-marked.png: the exercise given in the ranges given, or
+// every range it offers; without an exercise, every registered exercise in
+// every range it offers.
 #include "TestSupport.h"
 #include "exercises/Exercises.h"
+#include "exercises/framework/ExerciseScreen.h"
+#include "menus/ExerciseCatalog.h"
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
 #include "platform/Stage.h"
 #include "shell/Application.h"
 #include "shell/HelpForm.h"
 #include "shell/IntroForm.h"
+#include "shell/Names.h"
 #include "shell/Shared.h"
 #include "shell/Startup.h"
 
@@ -21,11 +27,34 @@ using namespace numlab;
 
 namespace {
 QString g_out;
+int g_exercise = 0;
 QList<int> g_ranges;
 
 void save(QWidget* w, const QString& name)
 {
     w->grab().save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void renderExercise(int exercise, int range)
+{
+    session().ExerciseNumber = exercise;
+    session().NumberRange = range;
+    session().ProblemCount = 50;
+    session().PupilName = QStringLiteral("Eva");
+    session().PrintMode = false;
+    const QPointer<Screen> screen = createExercise(exercise);
+    if (!screen)
+        return;
+    const QString name = QStringLiteral("MainForm%1-%2").arg(twoDigits(exercise)).arg(range);
+    screen->showScreen();
+    save(screen, name);
+    if (auto* paged = qobject_cast<ExerciseScreen*>(screen.data())) {
+        paged->IKontrClick();
+        if (screen)
+            save(screen, name + QStringLiteral("-marked"));
+    }
+    if (screen)
+        screen->closeScreen();
 }
 
 void onStep(const char* step)
@@ -48,16 +77,12 @@ void onStep(const char* step)
             openHelp(QStringLiteral("autori.bmp"));
             save(HelpForm, QStringLiteral("HelpForm-autori"));
         }
-        for (int range : g_ranges) {
-            session().ExerciseNumber = 1;
-            session().NumberRange = range;
-            session().ProblemCount = 50;
-            session().PupilName = QStringLiteral("Eva");
-            session().PrintMode = false;
-            if (QPointer<Screen> screen = createExercise(1)) {
-                screen->showScreen();
-                save(screen, QStringLiteral("MainForm01-%1").arg(range));
-                screen->closeScreen();
+        for (int exercise = 1; exercise <= ExerciseCount; ++exercise) {
+            if ((g_exercise && exercise != g_exercise) || !isExerciseAvailable(exercise))
+                continue;
+            for (int range = 1; range <= RangeCount; ++range) {
+                if (rangeOffered(exercise, range) && (g_ranges.isEmpty() || g_ranges.contains(range)))
+                    renderExercise(exercise, range);
             }
         }
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -70,13 +95,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     NumlabApplication app(argc, argv);
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
-    for (int i = 2; i < argc; ++i) {
-        const int range = QByteArray(argv[i]).toInt();
-        if (range >= 1 && range <= 6)
-            g_ranges << range;
-    }
-    if (argc <= 2)
-        g_ranges = {1, 2, 3, 4, 5, 6};
+    g_exercise = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
+    for (int i = 3; i < argc; ++i)
+        g_ranges << QByteArray(argv[i]).toInt();
     QDir().mkpath(g_out);
     test::Fakes fakes;
     test::Installation inst;
