@@ -2,6 +2,7 @@
 // Typed errors of numlab. They escape event handlers and reach the main menu's
 // program-wide handler, which tells them apart by type.
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace numlab {
@@ -20,6 +21,19 @@ private:
 class FileError : public NumlabError {
 public:
     using NumlabError::NumlabError;
+};
+
+// A results file that could not be written (or whose lock could not be
+// taken). Carries the native paths of the files, so the message can tell a
+// teacher which file to mend.
+class FileWriteError : public FileError {
+public:
+    FileWriteError(const QString& message, const QStringList& files)
+        : FileError(message), m_files(files) {}
+    QStringList files() const { return m_files; }
+
+private:
+    QStringList m_files;
 };
 
 // A text that does not convert to a number (a hand-edited data file, a

@@ -12,8 +12,6 @@ namespace numlab {
 
 namespace {
 
-// Walks the file and returns the value of the first matching key of the first
-// matching section, or nothing. hasSection reports whether the section exists.
 std::optional<QString> lookup(const QString& iniPath, const QString& section, const QString& key,
                               bool* hasSection)
 {
@@ -27,6 +25,16 @@ std::optional<QString> lookup(const QString& iniPath, const QString& section, co
     } catch (...) {
         return std::nullopt;
     }
+    return findIniValue(lines, section, key, hasSection);
+}
+
+} // namespace
+
+std::optional<QString> findIniValue(const QStringList& lines, const QString& section, const QString& key,
+                                    bool* hasSection)
+{
+    if (hasSection)
+        *hasSection = false;
     bool inSection = false;
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
@@ -55,8 +63,6 @@ std::optional<QString> lookup(const QString& iniPath, const QString& section, co
     }
     return std::nullopt;
 }
-
-} // namespace
 
 QString configDirectory()
 {

@@ -4,6 +4,8 @@
 // is read as code page 1250. The configuration directory replaces the Windows
 // directory: $XDG_CONFIG_HOME, else ~/.config.
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace numlab {
 
@@ -19,6 +21,12 @@ QString findIniFile(const QString& fileName);
 // dropped, as the Windows reader does.
 QString readIniValue(const QString& iniPath, const QString& section, const QString& key,
                      const QString& defaultValue);
+
+// The same lookup over the lines of a file already read: the value of the
+// first matching key of the first matching section, or nothing.
+// hasSection, when given, tells whether the section exists.
+std::optional<QString> findIniValue(const QStringList& lines, const QString& section, const QString& key,
+                                    bool* hasSection = nullptr);
 
 // Returns true when the section exists in the file.
 bool iniHasSection(const QString& iniPath, const QString& section);

@@ -9,6 +9,12 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace numlab {
 
 namespace {
@@ -21,6 +27,41 @@ QByteArray joinLines(const QStringList& lines)
         out += "\r\n";
     }
     return out;
+}
+
+// A file-size limit (ulimit -f) would end the program with SIGXFSZ in the
+// middle of a write; ignored, the write fails with EFBIG instead and is
+// undone like any other failed write.
+void ignoreFileSizeSignal()
+{
+    static const bool ignored = [] {
+        struct sigaction current {};
+        if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+// Writes all bytes, continuing after a partial write; false on the first
+// error (a full disk, a file-size limit, an I/O error).
+bool writeAll(int fd, const QByteArray& data)
+{
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
 }
 
 } // namespace
@@ -41,16 +82,8 @@ QString fromCp1250(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
-QStringList readTextLines(const QString& name)
+QStringList splitTextLines(const QByteArray& data)
 {
-    const QString path = nativePath(name);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file %1").arg(name));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read file %1").arg(name));
-
     QStringList lines;
     qsizetype start = 0;
     while (start < data.size()) {
@@ -66,28 +99,66 @@ QStringList readTextLines(const QString& name)
     return lines;
 }
 
+QStringList readTextLines(const QString& name)
+{
+    const QString path = nativePath(name);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file %1").arg(name));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read file %1").arg(name));
+    return splitTextLines(data);
+}
+
 void writeTextLines(const QString& name, const QStringList& lines)
 {
+    ignoreFileSizeSignal();
     const QString path = nativePath(name);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot write file %1").arg(name));
+        throw FileWriteError(QStringLiteral("Cannot write file %1").arg(name), {path});
     const QByteArray data = joinLines(lines);
+    // commit() flushes, syncs and renames only when every write succeeded;
+    // otherwise it removes the new file and the old one stays as it was.
     if (file.write(data) != data.size() || !file.commit())
-        throw FileError(QStringLiteral("Cannot write file %1").arg(name));
+        throw FileWriteError(QStringLiteral("Cannot write file %1").arg(name), {path});
 }
 
 void appendTextLines(const QString& name, const QStringList& lines)
 {
+    ignoreFileSizeSignal();
     const QString path = nativePath(name);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::Append))
-        throw FileError(QStringLiteral("Cannot append to file %1").arg(name));
-    const qint64 oldSize = file.size();
+    const auto fail = [&](const char* why) {
+        throw FileWriteError(QStringLiteral("Cannot append to file %1: %2").arg(name, QLatin1String(why)), {path});
+    };
+    if (!QFileInfo(path).isFile())
+        fail("no such file");
+    const QByteArray encodedPath = QFile::encodeName(path);
+    const int fd = ::open(encodedPath.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        fail("cannot open");
+    struct CloseFd {
+        int fd;
+        ~CloseFd() { ::close(fd); }
+    } closeFd{fd};
+
+    // One unbuffered write of the whole record, synced before it counts: a
+    // full disk or a network share may report the failure only then. On any
+    // failure the file is cut back to its old length through the same
+    // descriptor, so no fragment stays for the next record to be glued to.
+    const off_t oldSize = ::lseek(fd, 0, SEEK_END);
+    if (oldSize < 0)
+        fail("cannot find the end");
     const QByteArray data = joinLines(lines);
-    if (file.write(data) != data.size() || !file.flush()) {
-        file.resize(oldSize);
-        throw FileError(QStringLiteral("Cannot append to file %1").arg(name));
+    if (!writeAll(fd, data) || ::fsync(fd) != 0) {
+        int cut;
+        do
+            cut = ::ftruncate(fd, oldSize);
+        while (cut != 0 && errno == EINTR);
+        if (cut != 0 || ::fsync(fd) != 0)
+            fail("write failed and the file could not be cut back");
+        fail("write failed; the file is as it was");
     }
 }
 

@@ -15,15 +15,21 @@ QString fromCp1250(const QByteArray& bytes);
 // end a line. A final line without a line end is kept. Throws FileError when
 // the file cannot be opened.
 QStringList readTextLines(const QString& name);
+// The same split of bytes already read into lines.
+QStringList splitTextLines(const QByteArray& data);
 
 // Replaces the whole file: writes a new file beside it and renames it over the
 // old one, so a crash never leaves a half-written file. The file keeps the
-// name it already has (found ignoring letter case). Throws FileError.
+// name it already has (found ignoring letter case). Throws FileWriteError
+// (the old file is then as it was).
 void writeTextLines(const QString& name, const QStringList& lines);
 
 // Appends lines to an existing file. The file must exist (the program never
-// creates its own data files). Either all bytes are written or a FileError is
-// thrown and the file is cut back to its old length.
+// creates its own data files). The lines go out in one unbuffered write and
+// are synced; either all bytes are written or a FileWriteError is thrown and
+// the file is cut back to its old length. Writers that share the file take
+// its lock first (FileLock.h), so the length read before the write is
+// still the file's end.
 void appendTextLines(const QString& name, const QStringList& lines);
 
 } // namespace numlab

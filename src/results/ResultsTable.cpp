@@ -1,5 +1,7 @@
 #include "ResultsTable.h"
 
+#include "../platform/FileLock.h"
+#include "../platform/Paths.h"
 #include "../platform/TextFile.h"
 #include "../shell/Names.h"
 
@@ -70,9 +72,22 @@ void writeTableFile(const QString& fileName, const QList<Record>& records)
     writeTextLines(fileName, tableLines(records));
 }
 
+template <class Record>
+QList<Record> addRowToTableFile(const QString& fileName, const Record& row)
+{
+    const QString path = nativePath(fileName);
+    const FileLock lock(path);
+    QList<Record> records = readTableFile<Record>(path);
+    insertRecord(records, row);
+    writeTableFile(path, records);
+    return records;
+}
+
 template QList<TableRecord> readTableFile<TableRecord>(const QString&);
 template QList<PexesoTableRecord> readTableFile<PexesoTableRecord>(const QString&);
 template void writeTableFile<TableRecord>(const QString&, const QList<TableRecord>&);
 template void writeTableFile<PexesoTableRecord>(const QString&, const QList<PexesoTableRecord>&);
+template QList<TableRecord> addRowToTableFile<TableRecord>(const QString&, const TableRecord&);
+template QList<PexesoTableRecord> addRowToTableFile<PexesoTableRecord>(const QString&, const PexesoTableRecord&);
 
 } // namespace numlab

@@ -109,9 +109,22 @@ QList<Record> readTableFile(const QString& fileName);
 template <class Record>
 void writeTableFile(const QString& fileName, const QList<Record>& records);
 
+// Adds a finished session to a table file that other programs may write at
+// the same time (a results folder shared by a classroom): under the table's
+// lock (FileLock) it reads the file as it is now, inserts the row at its
+// place and writes the file back whole, so a row another computer added
+// meanwhile stays. Returns the table as written. Throws FileError when the
+// file cannot be read, FileWriteError naming the file when the lock cannot be
+// taken or the file cannot be written (the file is then as it was).
+template <class Record>
+QList<Record> addRowToTableFile(const QString& fileName, const Record& row);
+
 extern template QList<TableRecord> readTableFile<TableRecord>(const QString&);
 extern template QList<PexesoTableRecord> readTableFile<PexesoTableRecord>(const QString&);
 extern template void writeTableFile<TableRecord>(const QString&, const QList<TableRecord>&);
 extern template void writeTableFile<PexesoTableRecord>(const QString&, const QList<PexesoTableRecord>&);
+extern template QList<TableRecord> addRowToTableFile<TableRecord>(const QString&, const TableRecord&);
+extern template QList<PexesoTableRecord> addRowToTableFile<PexesoTableRecord>(const QString&,
+                                                                           const PexesoTableRecord&);
 
 } // namespace numlab

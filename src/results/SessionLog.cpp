@@ -1,7 +1,9 @@
 #include "SessionLog.h"
 
 #include "../platform/Clock.h"
+#include "../platform/FileLock.h"
 #include "../platform/Locale.h"
+#include "../platform/Paths.h"
 #include "../platform/TextFile.h"
 #include "../shell/Shared.h"
 
@@ -47,7 +49,19 @@ void AppendSessionLog(LogVariant variant, const QString& pupilName, const QStrin
     // The whole record is built first, so a bad count writes nothing.
     const QStringList record = sessionLogRecord(variant, pupilName, exerciseTitle, rangeTitle, rightText,
                                                 wrongText, markText, clock().now());
-    appendTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat"), record);
+    const QString path = sessionLogPath();
+    const FileLock lock(path);
+    appendTextLines(path, record);
+}
+
+void appendSessionLog(const SessionLogEntry& e)
+{
+    AppendSessionLog(e.variant, e.pupilName, e.exerciseTitle, e.rangeTitle, e.rightText, e.wrongText, e.markText);
+}
+
+QString sessionLogPath()
+{
+    return nativePath(ResultsDir + QStringLiteral("\\Vysledky.dat"));
 }
 
 } // namespace numlab

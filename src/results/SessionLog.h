@@ -22,11 +22,28 @@ QStringList sessionLogRecord(LogVariant variant, const QString& pupilName, const
                              const QString& rangeTitle, const QString& rightText, const QString& wrongText,
                              const QString& markText, const QDateTime& when);
 
-// Appends one record to ResultsDir\Vysledky.dat, stamped with the clock's time.
-// Throws FileError (file missing or not writable; nothing is written) or
+// Appends one record to ResultsDir\Vysledky.dat, stamped with the clock's time,
+// under the file's lock (computers sharing the results folder append one
+// whole record at a time). Throws FileWriteError naming the file (missing,
+// not writable, lock not taken, disk full: the file is then as it was) or
 // ConversionError (nothing is written).
 void AppendSessionLog(LogVariant variant, const QString& pupilName, const QString& exerciseTitle,
                       const QString& rangeTitle, const QString& rightText, const QString& wrongText,
                       const QString& markText);
+
+// The arguments of one AppendSessionLog call, kept together.
+struct SessionLogEntry {
+    LogVariant variant = LogVariant::Marked;
+    QString pupilName;
+    QString exerciseTitle;
+    QString rangeTitle;
+    QString rightText;
+    QString wrongText;
+    QString markText;
+};
+void appendSessionLog(const SessionLogEntry& entry);
+
+// The native path of the session log.
+QString sessionLogPath();
 
 } // namespace numlab

@@ -4,6 +4,7 @@
 #include "../controls/ScreenFont.h"
 #include "../platform/Bitmaps.h"
 #include "../shell/Shared.h"
+#include "ResultsFolder.h"
 
 #include <QLabel>
 
@@ -152,7 +153,8 @@ void TTabulkaForm::FormShow()
 void TTabulkaForm::IZpetClick()
 {
     feedback::click();
-    UlozSoubor();
+    if (m_unsaved && resultsSaved())
+        UlozSoubor();
     hideScreen();
 }
 
@@ -175,16 +177,31 @@ TTabulka1Form::~TTabulka1Form()
 void TTabulka1Form::NactiSoubor()
 {
     m_records = readTableFile<TableRecord>(TableFileName);
+    setUnsaved(false);
 }
 
 void TTabulka1Form::UlozSoubor()
 {
     writeTableFile(TableFileName, m_records);
+    setUnsaved(false);
+}
+
+void TTabulka1Form::setRecords(const QList<TableRecord>& records)
+{
+    m_records = records;
+    setUnsaved(false);
+}
+
+void TTabulka1Form::keepRowOnScreen(const TableRecord& row)
+{
+    insertRecord(m_records, row);
+    setUnsaved(true);
 }
 
 void TTabulka1Form::VlozNovyZaznam(QString name, QString right, QString wrong, QString mark)
 {
     insertRecord(m_records, TableRecord{std::move(name), std::move(right), std::move(wrong), std::move(mark)});
+    setUnsaved(true);
 }
 
 QStringList TTabulka1Form::recordFields(int index) const
@@ -210,16 +227,31 @@ TTabulka2Form::~TTabulka2Form()
 void TTabulka2Form::NactiSoubor()
 {
     m_records = readTableFile<PexesoTableRecord>(TableFileName);
+    setUnsaved(false);
 }
 
 void TTabulka2Form::UlozSoubor()
 {
     writeTableFile(TableFileName, m_records);
+    setUnsaved(false);
+}
+
+void TTabulka2Form::setRecords(const QList<PexesoTableRecord>& records)
+{
+    m_records = records;
+    setUnsaved(false);
+}
+
+void TTabulka2Form::keepRowOnScreen(const PexesoTableRecord& row)
+{
+    insertRecord(m_records, row);
+    setUnsaved(true);
 }
 
 void TTabulka2Form::VlozNovyZaznam(QString name, QString board, QString attempts)
 {
     insertRecord(m_records, PexesoTableRecord{std::move(name), std::move(board), std::move(attempts)});
+    setUnsaved(true);
 }
 
 QStringList TTabulka2Form::recordFields(int index) const

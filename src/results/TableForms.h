@@ -16,19 +16,24 @@
 //   on its table button (ITabulka):
 //       playClick();
 //       Tabulka1Form->showTable();   // back on the table saves the file unchanged
-//   at the end of a session:
-//       Tabulka1Form->VlozNovyZaznam(name, QString::number(right),
-//                                    QString::number(wrong),
-//                                    MarkForResult(right, problemCount));
-//       Tabulka1Form->UlozSoubor();  // at once, so the row survives a close
-//       // (exercise 15: Tabulka2Form->VlozNovyZaznam(name,
-//       //                   pexesoBoardText(side), QString::number(attempts)))
-//       AppendSessionLog(...);
+//   at the end of a session, in one call (FinishedSession.h):
+//       recordFinishedSession(Tabulka1Form, logEntry,
+//                             TableRecord{name, QString::number(right),
+//                                         QString::number(wrong),
+//                                         MarkForResult(right, problemCount)});
+//         // the session log record first, then the row added under the
+//         // table's lock to the file as it is now, written at once; the
+//         // screen's list becomes the table as written
+//         // (exercise 15: recordFinishedSession(Tabulka2Form, logEntry,
+//         //     PexesoTableRecord{name, pexesoBoardText(side),
+//         //                       QString::number(attempts)}))
 //       Tabulka1Form->showTable();   // shown on top and painted at once
 //       closeScreen();               // the exercise screen
 //
-// Leaving the table with its back button (IZpet) writes the whole list again
-// with UlozSoubor.
+// Leaving the table with its back button (IZpet) writes the list with
+// UlozSoubor only when it holds a row not yet written (VlozNovyZaznam):
+// rewriting a list loaded earlier would drop the rows other computers added
+// to a shared table since.
 #include "../controls/Screen.h"
 #include "ResultsTable.h"
 
@@ -70,6 +75,8 @@ public:
     // the old file is then left as it was.
     virtual void UlozSoubor() = 0;
     virtual int recordCount() const = 0;
+    // True while the list holds a row that is not in the file yet.
+    bool hasUnsavedRows() const { return m_unsaved; }
 
     int exerciseNumber() const { return m_exercise; }
     int numberRange() const { return m_range; }
@@ -90,6 +97,7 @@ protected:
                  QWidget* parent);
 
     virtual QStringList recordFields(int index) const = 0;
+    void setUnsaved(bool unsaved) { m_unsaved = unsaved; }
     // The exercise whose title the screen shows.
     virtual int titleExercise() const { return m_exercise; }
 
@@ -107,6 +115,7 @@ private:
     QList<QList<QLabel*>> m_rows;
     int m_exercise = 0;
     int m_range = 0;
+    bool m_unsaved = false;
 };
 
 // Results of exercises 01 to 14.
@@ -123,6 +132,11 @@ public:
     // equal marks). A mark that is not a whole number sinks below the others.
     void VlozNovyZaznam(QString name, QString right, QString wrong, QString mark);
     const QList<TableRecord>& records() const { return m_records; }
+    // The table as just written to TableFileName.
+    void setRecords(const QList<TableRecord>& records);
+    // A finished session that is not saved (the results folder cannot be
+    // written): the row joins the list on screen only.
+    void keepRowOnScreen(const TableRecord& row);
 
 protected:
     QStringList recordFields(int index) const override;
@@ -144,6 +158,8 @@ public:
     // Inserts a finished game at its place by attempts (fewer rank higher).
     void VlozNovyZaznam(QString name, QString board, QString attempts);
     const QList<PexesoTableRecord>& records() const { return m_records; }
+    void setRecords(const QList<PexesoTableRecord>& records);
+    void keepRowOnScreen(const PexesoTableRecord& row);
 
 protected:
     QStringList recordFields(int index) const override;

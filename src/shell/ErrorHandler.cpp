@@ -4,6 +4,8 @@
 #include "../platform/Messages.h"
 #include "Application.h"
 
+#include <QDir>
+
 namespace numlab {
 
 ErrorKind classifyError(const std::exception& error)
@@ -15,10 +17,16 @@ ErrorKind classifyError(const std::exception& error)
     return ErrorKind::Other;
 }
 
-void showFileErrorMessage()
+void showFileErrorMessage(const QStringList& files)
 {
+    // A file that could not be written is named on a line of its own, so a
+    // teacher knows which one to mend.
+    QString named;
+    for (const QString& file : files)
+        named += QDir::toNativeSeparators(file) + QLatin1Char('\r');
     showMessage(QStringLiteral("Chyba aplikace"),
-                QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena."),
+                QStringLiteral("Nelze načíst grafické nebo datové soubory.\r") + named +
+                    QStringLiteral("Aplikace bude ukončena."),
                 MessageIcon::Stop);
 }
 
@@ -39,7 +47,10 @@ void AppOnException(const std::exception& error)
         terminate = false;
         break;
     case ErrorKind::Other:
-        showFileErrorMessage();
+        if (const auto* writeError = dynamic_cast<const FileWriteError*>(&error))
+            showFileErrorMessage(writeError->files());
+        else
+            showFileErrorMessage();
         break;
     }
     if (terminate) {

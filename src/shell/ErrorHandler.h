@@ -2,6 +2,7 @@
 // The program-wide error handler: tells the kind of error apart by its type
 // and shows its Czech message. A number that does not convert and a file that
 // cannot be read end the program; a missing printer only informs.
+#include <QStringList>
 #include <exception>
 
 namespace numlab {
@@ -11,8 +12,8 @@ enum class ErrorKind { Conversion, NoPrinter, Other };
 ErrorKind classifyError(const std::exception& error);
 
 // "Chyba aplikace": the graphic or data files cannot be loaded; the program
-// will end.
-void showFileErrorMessage();
+// will end. Files that could not be written are named between the two lines.
+void showFileErrorMessage(const QStringList& files = {});
 
 // Shows the message of the error's kind and, unless it is the printer
 // message, asks the application to terminate.

@@ -9,6 +9,7 @@
 #include "../platform/Stage.h"
 #include "../platform/StageWindow.h"
 #include "../results/Grading.h"
+#include "../results/ResultsFolder.h"
 #include "Application.h"
 #include "ErrorHandler.h"
 #include "HelpForm.h"
@@ -110,6 +111,11 @@ int startProgram(NumlabApplication& app, const StartOptions& options)
                                    "do celoobrazovkového módu. Aplikace bude spuštěna v okně."),
                     MessageIcon::Information);
     }
+
+    // A results folder that cannot be written is told now, not after a
+    // pupil's whole session; practice goes on without saving.
+    if (!app.terminateRequested())
+        announceUnwritableResultsFolder();
 
     bool started = !app.terminateRequested();
     try {

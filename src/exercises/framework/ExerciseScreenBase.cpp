@@ -5,6 +5,7 @@
 #include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
+#include "results/FinishedSession.h"
 #include "results/TableForms.h"
 #include "shell/HelpForm.h"
 #include "shell/Shared.h"
@@ -179,17 +180,14 @@ void ExerciseScreenBase::finishSession(const FinishedSession& finished)
     const Running running(this);
     const QString name = session().PupilName;
     TTabulkaForm* table = resultsTable();
-    const QStringList& t = finished.tableFields;
     const auto field = [](const QStringList& list, int i) { return i < list.size() ? list.at(i) : QString(); };
-    if (auto* marked = qobject_cast<TTabulka1Form*>(table))
-        marked->VlozNovyZaznam(name, field(t, 0), field(t, 1), field(t, 2));
-    else if (auto* attempts = qobject_cast<TTabulka2Form*>(table))
-        attempts->VlozNovyZaznam(name, field(t, 0), field(t, 1));
-    // Saved at once: a program closed while the table shows keeps it.
-    if (table)
-        table->UlozSoubor();
     const QStringList& l = finished.logFields;
-    AppendSessionLog(finished.logVariant, name, ExerciseTitle, field(l, 0), field(l, 1), field(l, 2), field(l, 3));
+    // The log record first, then the row into the table as it is on disk,
+    // both written at once (FinishedSession.h).
+    recordFinishedSession(table,
+                          {finished.logVariant, name, ExerciseTitle, field(l, 0), field(l, 1), field(l, 2),
+                           field(l, 3)},
+                          name, finished.tableFields);
     setScreenCursor(ScreenCursor::Pointer);
     if (table)
         table->showTable();

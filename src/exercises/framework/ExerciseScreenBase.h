@@ -123,11 +123,11 @@ protected:
         // memory game: 500 ms).
         int pauseMilliseconds = 0;
     };
-    // Ends the session: the row into the results table (saved at once, so a
-    // program closed while the table shows keeps it), the session log
-    // record, the arrow cursor, the table shown on top and painted, the
-    // pause, the screen closed. Throws FileError when a file cannot be
-    // written.
+    // Ends the session: the session log record, then the row into the
+    // results table as it is on disk, both written at once
+    // (recordFinishedSession), the arrow cursor, the table shown on top and
+    // painted, the pause, the screen closed. Throws FileWriteError naming
+    // the file(s) that could not be written.
     void finishSession(const FinishedSession& finished);
 
     // Closes the screen once; it is freed (deferred) as soon as no handler

@@ -1,0 +1,41 @@
+#pragma once
+// A lock beside a file that several programs write, for example a results
+// folder that the computers of a classroom share: "Vysledky.dat.lock" beside
+// "Vysledky.dat". Whoever holds it may read, change and write the file; the
+// others wait.
+//
+// The lock is a QLockFile. A lock left behind by a program that crashed on
+// this computer is taken over at once; one left by another computer counts as
+// stale once it is older than StaleMs (its process cannot be asked). The wait
+// is bounded and sleeps between looks: when the lock cannot be taken within
+// the wait, the file counts as one that cannot be written.
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+namespace numlab {
+
+class FileLock {
+public:
+    // A save holds the lock for milliseconds; a lock this old is left over.
+    static constexpr int StaleMs = 5000;
+    // Long enough to outlast a stale lock of a crashed computer.
+    static constexpr int WaitMs = 8000;
+
+    // Takes the lock of the file at filePath (a native path). Throws
+    // FileWriteError naming the file when the lock cannot be taken within
+    // waitMs, or at once when the folder does not let it be created.
+    explicit FileLock(const QString& filePath, int waitMs = WaitMs);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // The lock file of a file: filePath + ".lock".
+    static QString lockFilePath(const QString& filePath);
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+} // namespace numlab

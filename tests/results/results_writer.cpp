@@ -1,0 +1,64 @@
+// A program that ends sessions into a results folder, for the test of a
+// folder shared by several computers (tst_sharedresults).
+//
+//   results_writer <results dir> sessions <count> <name>
+//       ends count sessions of exercise 01, range 1: the log record, then the
+//       row into P01do20.res; the pupil is <name>-<i>, the mark 1 + i * 3 % 5;
+//       prints "ms <n>": how long the sessions took, waits for locks included
+//   results_writer <results dir> hold
+//       takes the locks of Vysledky.dat and P01do20.res, says "held" on its
+//       standard output and waits to be killed
+#include "platform/FileLock.h"
+#include "platform/Paths.h"
+#include "results/FinishedSession.h"
+#include "shell/Shared.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace numlab;
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    ResultsDir = args.at(1);
+    const QString table = ResultsDir + QStringLiteral("\\P01do20.res");
+
+    if (args.at(2) == QLatin1String("hold")) {
+        const FileLock logLock(sessionLogPath());
+        const FileLock tableLock(nativePath(table));
+        std::puts("held");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(60);
+    }
+
+    if (args.at(2) != QLatin1String("sessions") || args.size() < 5)
+        return 2;
+    const int count = args.at(3).toInt();
+    const QString name = args.at(4);
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        for (int i = 0; i < count; ++i) {
+            const QString pupil = QStringLiteral("%1-%2").arg(name).arg(i);
+            const QString mark = QString::number(1 + i * 3 % 5);
+            const QString right = QString::number(20 - i % 20);
+            const QString wrong = QString::number(i % 20);
+            saveFinishedSession(SessionLogEntry{LogVariant::Marked, pupil, QStringLiteral("Sčítání dvou čísel"),
+                                                QStringLiteral("do 20"), right, wrong, mark},
+                                table, TableRecord{pupil, right, wrong, mark});
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::printf("ms %lld\n", static_cast<long long>(timer.elapsed()));
+    return 0;
+}
