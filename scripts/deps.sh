@@ -11,7 +11,6 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-xserver-utils x11-utils x11-apps xdotool
   poppler-utils
-  clang libclang-rt-dev
 )
 packages+=("$@")
 

@@ -16,10 +16,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-0}"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
-if ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang++ is not installed (scripts/deps.sh installs it)" >&2
-  exit 1
-fi
+"$root/scripts/deps.sh" clang libclang-rt-dev
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DNUMLAB_FUZZ=ON >/dev/null

@@ -9,5 +9,5 @@ build="${BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/support/offscreen.json"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 300
-# The fuzz targets over their seed corpora, sanitized (a few seconds once built).
-"$root/scripts/fuzz.sh"
+# The fuzz targets run over their seed corpora as ctest cases (fuzz_<name>)
+# in this build; scripts/fuzz.sh runs them sanitized with clang and fuzzes.
