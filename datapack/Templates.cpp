@@ -1,4 +1,5 @@
 #include "Templates.h"
+#include "Templates13.h"
 
 #include <QHash>
 
@@ -100,7 +101,10 @@ const QHash<QString, QStringList>& allTemplates()
 
 QStringList templateLines(const QString& relativeName)
 {
-    return allTemplates().value(relativeName.toLower());
+    const QString key = relativeName.toLower();
+    if (const auto found = exercise13Templates().constFind(key); found != exercise13Templates().constEnd())
+        return found.value();
+    return allTemplates().value(key);
 }
 
 } // namespace numlab::datapack
