@@ -1,5 +1,6 @@
 #include "EntryPoints.h"
 
+#include "GridSheets.h"
 #include "TwoOperandSheets.h"
 #include "WorksheetPrinter.h"
 #include "printing/ShortStringText.h"
@@ -53,6 +54,22 @@ std::int32_t printAddition(const void* problems, std::uint8_t count, const print
 {
     return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
         return additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems), n, fractions);
+    });
+}
+
+std::int32_t printMagicSquares(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                               const print::ShortString* rangeCaption, bool fractions) noexcept
+{
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return magicSquareWorksheet(static_cast<const print::MagicSquareRecord*>(problems), n, fractions);
+    });
+}
+
+std::int32_t printOperationTables(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                                  const print::ShortString* rangeCaption) noexcept
+{
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return operationTableWorksheet(static_cast<const print::OperationTableRecord*>(problems), n);
     });
 }
 

@@ -106,7 +106,7 @@ void WorksheetsTest::otherWorksheetsAreNotAvailableYet()
     static const std::int32_t extra[50] = {};
     for (const print::EntryPointInfo& entry : print::EntryPoints) {
         const QByteArray name(entry.name);
-        if (name == "TR1" || name == "TR1ZL")
+        if (name == "TR1" || name == "TR1ZL" || name == "TR12" || name == "TR12ZL" || name == "TR13")
             continue;
         m_fakes->messages.shown.clear();
         PrintResult result;
