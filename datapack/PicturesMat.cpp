@@ -3,6 +3,7 @@
 // the scratch pads.
 #include "Catalogue.h"
 #include "PictureTable.h"
+#include "PicturesGrids.h"
 #include "ScreenParts.h"
 #include "Style.h"
 
@@ -163,15 +164,15 @@ void addMatPictures(PictureTable& table)
     // line under each of the five problems.
     table.add(Dir + QStringLiteral("01obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 31, 35, 10); });
     table.add(Dir + QStringLiteral("01zl.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 58, 70, 5); });
-    for (const char* name : {"03obyc", "03zl", "06obyc", "07obyc", "08obyc", "11obyc", "13obyc"})
+    for (const char* name : {"03obyc", "03zl", "06obyc", "07obyc", "08obyc", "11obyc"})
         table.add(Dir + QString::fromLatin1(name) + QStringLiteral(".bmp"),
                   [](const ManifestEntry& e) { return notebook(e); });
     // Number lines and their arrow lie on this sheet with its own colour, so
     // the sheet is plain.
     table.add(Dir + QStringLiteral("09obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 0, 70, 0); });
-    table.add(Dir + QStringLiteral("12obyc.bmp"), [](const ManifestEntry& e) { return notebook(e); });
-    table.add(Dir + QStringLiteral("12zl.bmp"),
-              [](const ManifestEntry& e) { return notebook(e, QColor(255, 246, 226)); });
+    table.add(Dir + QStringLiteral("12obyc.bmp"), [](const ManifestEntry& e) { return magicSquarePanel(e, false); });
+    table.add(Dir + QStringLiteral("12zl.bmp"), [](const ManifestEntry& e) { return magicSquarePanel(e, true); });
+    table.add(Dir + QStringLiteral("13obyc.bmp"), operationTableSheet);
 
     table.add(Dir + QStringLiteral("papir.bmp"), pad);
     table.add(Dir + QStringLiteral("papirend.bmp"), [](const ManifestEntry& e) { return padTab(e, true); });

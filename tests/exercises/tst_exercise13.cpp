@@ -2,6 +2,7 @@
 // ranges from the data pack's templates, every shipped record alone, a record
 // that can never give different headings, the checking rule and the
 // worksheet records.
+#include "Pictures.h"
 #include "Templates.h"
 #include "TestSupport.h"
 #include "exercises/ex13/Exercise13.h"
@@ -71,6 +72,7 @@ private slots:
     void check_data();
     void check();
     void worksheetRecords();
+    void cornerPicturesKeepTheirFrameUnderTheColourKey();
 
 private:
     EngineRandomSource m_random{13};
@@ -273,5 +275,27 @@ void Exercise13Test::worksheetRecords()
     QCOMPARE(rest.count('\0'), rest.size());
 }
 
-QTEST_GUILESS_MAIN(Exercise13Test)
+void Exercise13Test::cornerPicturesKeepTheirFrameUnderTheColourKey()
+{
+    // The screen makes the bottom-left colour transparent: that colour may
+    // stand only in the ground around the frame, never in the frame or the
+    // sign.
+    for (const QString name : {QStringLiteral("\\Bitmap\\Mat\\tab_plus.bmp"), QStringLiteral("\\Bitmap\\Mat\\tab_ab.bmp")}) {
+        const auto& entries = datapack::manifest();
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const datapack::ManifestEntry& e) { return e.relativeName == name; });
+        QVERIFY(entry != entries.end());
+        const QImage im = datapack::drawPicture(*entry).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(im.size(), QSize(23, 23));
+        const QRgb key = im.pixel(0, im.height() - 1);
+        int kept = 0;
+        for (int y = 1; y < im.height() - 1; ++y)
+            for (int x = 1; x < im.width() - 1; ++x)
+                kept += im.pixel(x, y) != key ? 1 : 0;
+        QCOMPARE(kept, 21 * 21);
+        QVERIFY(im.pixel(1, 1) != im.pixel(5, 5)); // a frame, then the inside
+    }
+}
+
+QTEST_MAIN(Exercise13Test)
 #include "tst_exercise13.moc"
