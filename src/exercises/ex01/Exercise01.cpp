@@ -12,17 +12,14 @@ namespace numlab::ex01 {
 
 namespace {
 
-RangeSettings rangeSettings(int range, const char* subtitle, const char* results, const char* data,
-                            const char* paper, int pageSize, const char* entry)
+RangeSettings rangeSettings(int range, const char* data, const char* paper, int pageSize, ScratchPads pads)
 {
     RangeSettings r;
     r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
     r.dataFile = QString::fromLatin1(data);
-    r.paperBitmap = QString::fromLatin1(paper);
+    r.papers = twoPapers(QString::fromLatin1(paper));
     r.pages = PageRules{pageSize, 9};
-    r.printEntry = QString::fromLatin1(entry);
+    r.pads = pads;
     return r;
 }
 
@@ -170,18 +167,15 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 1;
-        e.title = exerciseTitle(1);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_01.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help01.bmp");
-        e.printLibrary = QStringLiteral("\\Data\\Tisk.dll");
         const char* paper = "\\Bitmap\\Mat\\01obyc.bmp";
+        const ScratchPads none = ScratchPads::None;
         e.ranges = {
-            rangeSettings(1, "\\Bitmap\\Mat\\tt_do20.bmp", "\\P01do20.res", "", paper, 20, "TR1"),
-            rangeSettings(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P01do100.res", "\\Data\\P01do.dat", paper, 20, "TR1"),
-            rangeSettings(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P01pres.res", "\\Data\\P01pres.dat", paper, 20, "TR1"),
-            rangeSettings(4, "\\Bitmap\\Mat\\tt_del.bmp", "\\P01des.res", "\\Data\\P01des.dat", paper, 20, "TR1"),
-            rangeSettings(5, "\\Bitmap\\Mat\\tt_zel.bmp", "\\P01zap.res", "\\Data\\P01zap.dat", paper, 20, "TR1"),
-            rangeSettings(6, "\\Bitmap\\Mat\\tt_zku.bmp", "\\P01zl.res", "", "\\Bitmap\\Mat\\01zl.bmp", 10, "TR1ZL"),
+            rangeSettings(1, "", paper, 20, none),
+            rangeSettings(2, "\\Data\\P01do.dat", paper, 20, none),
+            rangeSettings(3, "\\Data\\P01pres.dat", paper, 20, none),
+            rangeSettings(4, "\\Data\\P01des.dat", paper, 20, none),
+            rangeSettings(5, "\\Data\\P01zap.dat", paper, 20, none),
+            rangeSettings(6, "", "\\Bitmap\\Mat\\01zl.bmp", 10, ScratchPads::Both),
         };
         return e;
     }();

@@ -82,7 +82,7 @@ Papers TMainForm01::papersFor(int shownCount) const
 PrintResult TMainForm01::VytiskniSestavu(const char* entryPoint, int problemCount)
 {
     const Worksheet problems = worksheetRecords(generate(numberRange(), problemCount, templates()));
-    return printWorksheet(exerciseInfo().printLibrary, entryPoint, problems.data(), problemCount, PupilName,
+    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, problems.data(), problemCount, PupilName,
                           RangeTitle);
 }
 

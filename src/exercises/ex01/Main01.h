@@ -26,7 +26,6 @@ protected:
     void placeAnswers() override;
     bool isProblemRight(int k) override;
     Papers papersFor(int shownCount) const override;
-    bool hasScratchPads() const override { return fractions(); }
     PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
