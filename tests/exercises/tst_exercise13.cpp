@@ -95,7 +95,11 @@ void Exercise13Test::filesOfTheRanges()
     QVERIFY(ex13::dataFiles(1).isEmpty());
     QVERIFY(ex13::dataFiles(6).isEmpty());
     QVERIFY(!ex13::info().range(1) && !ex13::info().range(6));
-    QCOMPARE(ex13::info().range(4)->resultsFile, QStringLiteral("\\P13des.res"));
+    QVERIFY(ex13::info().matchesCatalogue());
+    QCOMPARE(ex13::info().resultsFile(4), QStringLiteral("P13des.res"));
+    QCOMPARE(ex13::info().subtitleBitmap(5), QStringLiteral("\\Bitmap\\Mat\\tt_zla.bmp"));
+    QCOMPARE(QString::fromLatin1(ex13::info().printEntry(2)), QStringLiteral("TR13"));
+    QCOMPARE(ex13::info().title(), QStringLiteral("Tabulka"));
 }
 
 void Exercise13Test::tablesOfEachRange_data()

@@ -13,16 +13,13 @@ namespace numlab::ex12 {
 
 namespace {
 
-RangeSettings squareRange(int range, const char* subtitle, const char* results, const char* panel,
-                          const char* entry)
+RangeSettings squareRange(int range)
 {
+    // The squares stand on the exercise's own three panels, not on paper
+    // sheets.
     RangeSettings r;
     r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
-    r.paperBitmap = QString::fromLatin1(panel);
     r.pages = PageRules{PageSize, 1};
-    r.printEntry = QString::fromLatin1(entry);
     return r;
 }
 
@@ -59,22 +56,16 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 12;
-        e.title = exerciseTitle(12);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_12.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help12.bmp");
-        e.printLibrary = QStringLiteral("\\Data\\Tisk3.dll");
-        const char* panel = "\\Bitmap\\Mat\\12obyc.bmp";
-        e.ranges = {
-            squareRange(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P12do100.res", panel, "TR12"),
-            squareRange(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P12pres.res", panel, "TR12"),
-            squareRange(4, "\\Bitmap\\Mat\\tt_dla.bmp", "\\P12des.res", panel, "TR12"),
-            squareRange(5, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P12zap.res", panel, "TR12"),
-            // The fraction range shows the negative range's subtitle.
-            squareRange(6, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P12zl.res", "\\Bitmap\\Mat\\12zl.bmp", "TR12ZL"),
-        };
+        e.answerColour = QColor(255, 236, 182);
+        e.ranges = {squareRange(2), squareRange(3), squareRange(4), squareRange(5), squareRange(6)};
         return e;
     }();
     return exercise;
+}
+
+QString panelBitmap(int numberRange)
+{
+    return numberRange == 6 ? QStringLiteral("\\Bitmap\\Mat\\12zl.bmp") : QStringLiteral("\\Bitmap\\Mat\\12obyc.bmp");
 }
 
 std::vector<int> drawOrientations(int count)

@@ -67,9 +67,12 @@ struct GivenCells {
     bool isGiven(int cell) const;
 };
 
-// Title, pictures, print library and the five ranges (pages of 6; the session
-// ends when 1 or fewer squares remain).
+// The five ranges (pages of 6; the session ends when 1 or fewer squares
+// remain) and the boxes' colour; title, subtitles, results files and print
+// entries come from the catalogue.
 const ExerciseInfo& info();
+// The picture of the three panels: "\Bitmap\Mat\12obyc.bmp", in range 6 12zl.bmp.
+QString panelBitmap(int numberRange);
 inline constexpr int PageSize = 6;
 
 // GenerovaniZakladniMatice: an orientation per square, Random(8) each.

@@ -11,15 +11,13 @@ namespace numlab::ex13 {
 
 namespace {
 
-RangeSettings tableRange(int range, const char* subtitle, const char* results)
+RangeSettings tableRange(int range)
 {
+    const QString sheet = QStringLiteral("\\Bitmap\\Mat\\13obyc.bmp");
     RangeSettings r;
     r.numberRange = range;
-    r.subtitleBitmap = QString::fromLatin1(subtitle);
-    r.resultsFile = QString::fromLatin1(results);
-    r.paperBitmap = QStringLiteral("\\Bitmap\\Mat\\13obyc.bmp");
+    r.papers = {PaperSheet{QRect(8, 127, 310, 328), sheet, true}, PaperSheet{QRect(324, 127, 310, 328), sheet, true}};
     r.pages = PageRules{PageSize, 1};
-    r.printEntry = QStringLiteral("TR13");
     return r;
 }
 
@@ -70,16 +68,8 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 13;
-        e.title = exerciseTitle(13);
-        e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_13.bmp");
-        e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help13.bmp");
-        e.printLibrary = QStringLiteral("\\Data\\Tisk3.dll");
-        e.ranges = {
-            tableRange(2, "\\Bitmap\\Mat\\tt_do100.bmp", "\\P13do100.res"),
-            tableRange(3, "\\Bitmap\\Mat\\tt_pres.bmp", "\\P13pres.res"),
-            tableRange(4, "\\Bitmap\\Mat\\tt_dla.bmp", "\\P13des.res"),
-            tableRange(5, "\\Bitmap\\Mat\\tt_zla.bmp", "\\P13zap.res"),
-        };
+        e.answerColour = QColor(255, 235, 181);
+        e.ranges = {tableRange(2), tableRange(3), tableRange(4), tableRange(5)};
         return e;
     }();
     return exercise;

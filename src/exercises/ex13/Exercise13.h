@@ -42,8 +42,9 @@ struct Table {
     std::optional<Rational> expected(int row, int column) const;
 };
 
-// Title, pictures, print library and the four ranges (pages of 4; the
-// session ends when 1 or fewer tables remain).
+// The four ranges (pages of 4; the session ends when 1 or fewer tables
+// remain; both sheets 13obyc.bmp) and the boxes' colour; title, subtitles,
+// results files and print entries come from the catalogue.
 const ExerciseInfo& info();
 inline constexpr int PageSize = 4;
 
