@@ -102,15 +102,26 @@ QImage tile(const ManifestEntry& e, bool fractions)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 110));
     p.drawRoundedRect(QRectF(6, 5, e.width - 12, e.height / 2.0 - 6), 5, 5);
+    if (fractions) {
+        // The bar between numerator and denominator: 31 pixels down in the
+        // top row (58 high), 25 in the others.
+        const double barY = (e.height == 58 ? 31 : 25) + 0.5;
+        p.setPen(QPen(Ink, 2));
+        p.drawLine(QPointF(e.width / 2.0 - 20, barY), QPointF(e.width / 2.0 + 20, barY));
+    }
     return im;
 }
 
 QImage corner(const QString& sign)
 {
-    QImage im = canvas(23, 23, QColor(200, 226, 250));
+    // The screen keys out the bottom-left colour: only the ground around
+    // the frame has it, so the frame and the sign stay.
+    const QColor ground(200, 226, 250);
+    QImage im = canvas(23, 23, ground);
     QPainter p(&im);
+    p.fillRect(QRectF(2, 2, 19, 19), ground.lighter(108));
     p.setPen(QPen(Outline, 1));
-    p.drawRect(QRectF(0.5, 0.5, 22, 22));
+    p.drawRect(QRectF(1.5, 1.5, 20, 20));
     drawFittedText(p, QRectF(0, 0, 23, 23), sign, 18, Ink, true, Qt::AlignCenter | Qt::TextSingleLine);
     return im;
 }

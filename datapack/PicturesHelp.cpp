@@ -216,7 +216,8 @@ HelpPage exerciseHelp(int exercise)
         return {title,
                 {QStringLiteral("V kouzelném čtverci má každý řádek, každý sloupec i obě úhlopříčky stejný "
                                 "součet."),
-                 QStringLiteral("Jedna řada čísel a jedno další číslo jsou dané. Doplň ostatní."), CheckText},
+                 QStringLiteral("Jedna řada čísel a jedno další číslo jsou dané. Doplň ostatní."),
+                 QStringLiteral("U zlomků platí každý zlomek se stejnou hodnotou: 2/4 je totéž jako 1/2."), CheckText},
                 [](QPainter& p, const QRectF& box) {
                     art::drawGrid(p, QRectF(box.center().x() - 90, box.top() + 10, 180, 180), 3, 3,
                                   {"2", "[7]", "6", "[9]", "5", "[1]", "4", "[3]", "8"}, false);

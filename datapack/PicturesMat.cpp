@@ -3,6 +3,7 @@
 // the scratch pads.
 #include "Catalogue.h"
 #include "PictureTable.h"
+#include "PicturesGrids.h"
 #include "ScreenParts.h"
 #include "Style.h"
 
@@ -175,15 +176,12 @@ void addMatPictures(PictureTable& table)
     // exercise 08: under each of the five rows, below the difference box.
     table.add(Dir + QStringLiteral("07obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 32, 35, 9); });
     table.add(Dir + QStringLiteral("08obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 50, 70, 5); });
-    for (const char* name : {"13obyc"})
-        table.add(Dir + QString::fromLatin1(name) + QStringLiteral(".bmp"),
-                  [](const ManifestEntry& e) { return notebook(e); });
     // Number lines and their arrow lie on this sheet with its own colour, so
     // the sheet is plain.
     table.add(Dir + QStringLiteral("09obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 0, 70, 0); });
-    table.add(Dir + QStringLiteral("12obyc.bmp"), [](const ManifestEntry& e) { return notebook(e); });
-    table.add(Dir + QStringLiteral("12zl.bmp"),
-              [](const ManifestEntry& e) { return notebook(e, QColor(255, 246, 226)); });
+    table.add(Dir + QStringLiteral("12obyc.bmp"), [](const ManifestEntry& e) { return magicSquarePanel(e, false); });
+    table.add(Dir + QStringLiteral("12zl.bmp"), [](const ManifestEntry& e) { return magicSquarePanel(e, true); });
+    table.add(Dir + QStringLiteral("13obyc.bmp"), operationTableSheet);
 
     table.add(Dir + QStringLiteral("papir.bmp"), pad);
     table.add(Dir + QStringLiteral("papirend.bmp"), [](const ManifestEntry& e) { return padTab(e, true); });

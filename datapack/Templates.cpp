@@ -4,6 +4,7 @@
 #include "TemplatesEx03.h"
 
 #include "ComparisonTemplates.h"
+#include "Templates13.h"
 
 #include <QHash>
 
@@ -108,6 +109,8 @@ QStringList templateLines(const QString& relativeName)
     if (const QStringList comparison = comparisonTemplateLines(relativeName); !comparison.isEmpty())
         return comparison;
     const QString name = relativeName.toLower();
+    if (const auto found = exercise13Templates().constFind(name); found != exercise13Templates().constEnd())
+        return found.value();
     if (QStringList lines = exercise03TemplateLines(name); !lines.isEmpty())
         return lines;
     const QStringList lines = allTemplates().value(name);

@@ -2,6 +2,7 @@
 
 #include "ThreeNumberSheets.h"
 #include "ComparisonSheets.h"
+#include "GridSheets.h"
 #include "TwoOperandSheets.h"
 #include "WorksheetPrinter.h"
 #include "printing/ShortStringText.h"
@@ -89,6 +90,22 @@ std::int32_t printComparison(int exercise, const void* problems, std::uint8_t co
                                                 : ComparisonKind::Units;
     return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
         return comparisonWorksheet(kind, static_cast<const print::ComparisonRecord*>(problems), n);
+    });
+}
+
+std::int32_t printMagicSquares(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                               const print::ShortString* rangeCaption, bool fractions) noexcept
+{
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return magicSquareWorksheet(static_cast<const print::MagicSquareRecord*>(problems), n, fractions);
+    });
+}
+
+std::int32_t printOperationTables(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                                  const print::ShortString* rangeCaption) noexcept
+{
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return operationTableWorksheet(static_cast<const print::OperationTableRecord*>(problems), n);
     });
 }
 

@@ -20,6 +20,13 @@ namespace numlab::worksheets {
 std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
                            const print::ShortString* rangeCaption, bool fractions) noexcept;
 
+// Exercise 12: "TR12" (ranges 2 to 5) and "TR12ZL" (fractions); exercise 13:
+// "TR13".
+std::int32_t printMagicSquares(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                               const print::ShortString* rangeCaption, bool fractions) noexcept;
+std::int32_t printOperationTables(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                                  const print::ShortString* rangeCaption) noexcept;
+
 // What every entry point does: checks the pointers, has `build` make the
 // worksheet from the first `count` records (count cut to 50), puts the
 // pupil's name and the range caption in its header and prints it. Whatever

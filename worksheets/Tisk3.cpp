@@ -3,7 +3,7 @@
 
 using namespace numlab::worksheets;
 
-NUMLAB_WORKSHEET_ENTRY(TR12, notAvailable());
-NUMLAB_WORKSHEET_ENTRY(TR12ZL, notAvailable());
-NUMLAB_WORKSHEET_ENTRY(TR13, notAvailable());
+NUMLAB_WORKSHEET_ENTRY(TR12, printMagicSquares(problems, count, pupilName, rangeCaption, false));
+NUMLAB_WORKSHEET_ENTRY(TR12ZL, printMagicSquares(problems, count, pupilName, rangeCaption, true));
+NUMLAB_WORKSHEET_ENTRY(TR13, printOperationTables(problems, count, pupilName, rangeCaption));
 NUMLAB_WORKSHEET_ENTRY(TR14, printComparison(14, problems, count, pupilName, rangeCaption));
