@@ -120,19 +120,8 @@ std::vector<Problem> VygenerujZaporna(int count, const TemplateTable& table)
 std::vector<Problem> VygenerujZlomky(int count)
 {
     Randomize();
-    std::vector<Problem> problems;
-    for (int k = 0; k < count; ++k) {
-        int b = 0;
-        int d = 0;
-        do {
-            b = Random(15) + 2;
-            d = Random(15) + 2;
-        } while (b * d > 25);
-        const int a = Random(b - 1) + 1;
-        const int c = Random(d - 1) + 1;
-        problems.push_back(makeFractionProblem<Missing>(a, b, c, d));
-    }
-    return problems;
+    // Denominators 2 to 16 whose product is at most 25.
+    return properFractions<Missing>(count, 15, 25);
 }
 
 std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)

@@ -3,6 +3,7 @@
 #include "Random.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace numlab::twooperand {
 
@@ -22,6 +23,27 @@ std::array<QString, 4> labelsFor(int slot, const QString& xText, const QString& 
     case SecondSlot: return {xText, MissingMarker, yText, QString()};
     default: return {xText, yText, MissingMarker, QString()};
     }
+}
+
+FractionPair drawProperFractions(int denominatorDraws, int maxProduct)
+{
+    FractionPair f{};
+    do {
+        f.b = Random(denominatorDraws) + 2;
+        f.d = Random(denominatorDraws) + 2;
+    } while (f.b * f.d > maxProduct);
+    f.a = Random(f.b - 1) + 1;
+    f.c = Random(f.d - 1) + 1;
+    return f;
+}
+
+bool isWholeMultiple(double value, double of)
+{
+    if (!std::isfinite(value) || !std::isfinite(of) || of == 0)
+        return false;
+    if (std::floor(value) != value || std::floor(of) != of)
+        return false;
+    return std::fmod(value, of) == 0;
 }
 
 std::vector<int> formsWithHalfRule(int count)

@@ -81,6 +81,29 @@ Problem<Form> makeFractionProblem(int a, int b, int c, int d)
     return p;
 }
 
+// Proper fractions a/b and c/d: b and d drawn as Random(denominatorDraws)
+// + 2 until b x d <= maxProduct, then a = Random(b - 1) + 1 and c =
+// Random(d - 1) + 1.
+struct FractionPair {
+    int a, b, c, d;
+};
+FractionPair drawProperFractions(int denominatorDraws, int maxProduct);
+
+template <typename Form>
+std::vector<Problem<Form>> properFractions(int count, int denominatorDraws, int maxProduct)
+{
+    std::vector<Problem<Form>> problems;
+    for (int k = 0; k < count; ++k) {
+        const FractionPair f = drawProperFractions(denominatorDraws, maxProduct);
+        problems.push_back(makeFractionProblem<Form>(f.a, f.b, f.c, f.d));
+    }
+    return problems;
+}
+
+// Whether value, read as a whole number, is a whole multiple of `of`: both
+// whole, `of` not 0 (so a template that reads 0 never passes).
+bool isWholeMultiple(double value, double of);
+
 // --- forms ------------------------------------------------------------------
 
 // The forms (1 to 3) of count problems under the half rule: exactly count
