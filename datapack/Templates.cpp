@@ -1,4 +1,5 @@
 #include "Templates.h"
+#include "TemplatesTwoOperand.h"
 
 #include <QHash>
 
@@ -100,7 +101,10 @@ const QHash<QString, QStringList>& allTemplates()
 
 QStringList templateLines(const QString& relativeName)
 {
-    return allTemplates().value(relativeName.toLower());
+    const QString name = relativeName.toLower();
+    if (const QStringList lines = twoOperandTemplateLines(name); !lines.isEmpty())
+        return lines;
+    return allTemplates().value(name);
 }
 
 } // namespace numlab::datapack
