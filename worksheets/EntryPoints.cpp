@@ -34,14 +34,15 @@ int cappedCount(std::uint8_t count)
 
 } // namespace
 
-std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
-                           const print::ShortString* rangeCaption, bool fractions) noexcept
+std::int32_t printTwoOperand(Operation operation, const void* problems, std::uint8_t count,
+                             const print::ShortString* pupilName, const print::ShortString* rangeCaption,
+                             bool fractions) noexcept
 {
     return guarded([&]() -> std::int32_t {
         if (!problems || !pupilName || !rangeCaption)
             return print::PrintStatusFailed;
-        Worksheet sheet = additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems),
-                                            cappedCount(count), fractions);
+        Worksheet sheet = twoOperandWorksheet(operation, static_cast<const print::TwoOperandRecord*>(problems),
+                                              cappedCount(count), fractions);
         sheet.pupilName = print::fromShortString(*pupilName).trimmed();
         sheet.rangeCaption = print::fromShortString(*rangeCaption);
         return printWorksheet(sheet);

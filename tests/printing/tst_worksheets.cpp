@@ -107,7 +107,8 @@ void WorksheetsTest::otherWorksheetsAreNotAvailableYet()
     static const std::int32_t extra[50] = {};
     for (const print::EntryPointInfo& entry : print::EntryPoints) {
         const QByteArray name(entry.name);
-        if (name == "TR1" || name == "TR1ZL")
+        static const QList<QByteArray> available = {"TR1", "TR1ZL", "TR2", "TR2ZL", "TR4", "TR4ZL", "TR5", "TR5ZL"};
+        if (available.contains(name))
             continue;
         m_fakes->messages.shown.clear();
         PrintResult result;
