@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders every screen of numlab to PNG files (headless) into the given
 # directory (default: build/screens); further arguments name the number ranges
-# (1 to 6) in which the screen of exercise 01 is rendered (default: all six).
+# (1 to 6) in which the screens of exercises 01, 02, 04 and 05 are rendered
+# (default: all six).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

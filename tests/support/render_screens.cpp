@@ -1,8 +1,9 @@
 // numlab-render OUTPUT_DIR [RANGE...]: starts numlab on a fresh data pack in a
 // temporary directory, headless, and saves every screen it creates as a PNG,
-// so the screens can be looked at without a display. It also opens the screen
-// of exercise 01 in each number range given (1 to 6; all six when none is
-// given) and saves it as MainForm01-<range>.png.
+// so the screens can be looked at without a display. It also opens the
+// screens of exercises 01, 02, 04 and 05 in each number range given that they
+// offer (1 to 6; all six when none is given) and saves them as
+// MainForm<NN>-<range>.png, and the help of 02, 04 and 05.
 #include "TestSupport.h"
 #include "exercises/Exercises.h"
 #include "menus/ExerciseFactory.h"
@@ -10,6 +11,7 @@
 #include "platform/Stage.h"
 #include "shell/Application.h"
 #include "shell/HelpForm.h"
+#include "shell/Names.h"
 #include "shell/IntroForm.h"
 #include "shell/Shared.h"
 #include "shell/Startup.h"
@@ -47,17 +49,26 @@ void onStep(const char* step)
         if (HelpForm) {
             openHelp(QStringLiteral("autori.bmp"));
             save(HelpForm, QStringLiteral("HelpForm-autori"));
+            for (const char* help : {"help02.bmp", "help04.bmp", "help05.bmp"}) {
+                openHelp(QString::fromLatin1(help));
+                save(HelpForm, QStringLiteral("HelpForm-%1").arg(QString::fromLatin1(help).chopped(4)));
+            }
         }
-        for (int range : g_ranges) {
-            session().ExerciseNumber = 1;
-            session().NumberRange = range;
-            session().ProblemCount = 50;
-            session().PupilName = QStringLiteral("Eva");
-            session().PrintMode = false;
-            if (QPointer<Screen> screen = createExercise(1)) {
-                screen->showScreen();
-                save(screen, QStringLiteral("MainForm01-%1").arg(range));
-                screen->closeScreen();
+        // The two-operand exercises in every range asked for that they offer.
+        for (int exercise : {1, 2, 4, 5}) {
+            for (int range : g_ranges) {
+                if (exercise != 1 && exercise != 2 && range == 1)
+                    continue;
+                session().ExerciseNumber = exercise;
+                session().NumberRange = range;
+                session().ProblemCount = 50;
+                session().PupilName = QStringLiteral("Eva");
+                session().PrintMode = false;
+                if (QPointer<Screen> screen = createExercise(exercise)) {
+                    screen->showScreen();
+                    save(screen, QStringLiteral("MainForm%1-%2").arg(twoDigits(exercise)).arg(range));
+                    screen->closeScreen();
+                }
             }
         }
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
