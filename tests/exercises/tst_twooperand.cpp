@@ -3,6 +3,7 @@
 // records agreeing with labels), the checking rules, data files that can
 // never give a problem, and the shipped data files.
 #include "TestSupport.h"
+#include "TwoOperandAnswers.h"
 #include "Templates.h"
 #include "exercises/ex02/Exercise02.h"
 #include "exercises/ex04/Exercise04.h"
@@ -95,17 +96,9 @@ struct Triple {
 
 Triple completed(int exercise, const Shown& s)
 {
-    const Record& r = s.record;
-    const auto op = [&](double a, double b) {
-        return exercise == 2 ? a - b : exercise == 4 ? a * b : a / b;
-    };
-    switch (s.slot) {
-    case 0: // a op B = C
-        return {exercise == 2 ? r.C + r.B : exercise == 4 ? r.C / r.B : r.C * r.B, r.B, r.C};
-    case 1:
-        return {r.A, exercise == 2 ? r.A - r.C : exercise == 4 ? r.C / r.A : r.A / r.C, r.C};
-    default: return {r.A, r.B, op(r.A, r.B)};
-    }
+    Triple t{s.record.A, s.record.B, s.record.C};
+    (s.slot == 0 ? t.a : s.slot == 1 ? t.b : t.c) = missingNumber(exercise, s.record, s.slot);
+    return t;
 }
 
 bool isWhole(double v)

@@ -7,6 +7,7 @@
 #include "../printing/InstallPrintLibraries.h"
 #include "DataPack.h"
 #include "TestSupport.h"
+#include "TwoOperandAnswers.h"
 #include "exercises/Exercises.h"
 #include "exercises/ex02/Main02.h"
 #include "exercises/ex04/Main04.h"
@@ -106,26 +107,11 @@ QString signOf(int exercise)
 // What the pupil types for a right answer.
 QStringList rightAnswer(int exercise, const Shown& p, bool fractions)
 {
-    const twooperand::Record& r = p.record;
     if (fractions) {
-        const auto a = std::llround(r.A), b = std::llround(r.B), c = std::llround(r.C), d = std::llround(r.D);
-        long long n = exercise == 2 ? a * d - c * b : exercise == 4 ? a * c : a * d;
-        long long m = exercise == 5 ? b * c : b * d;
-        const long long g = std::gcd(n, m);
-        n /= g;
-        m /= g;
-        if (m < 0) {
-            n = -n;
-            m = -m;
-        }
-        return {QString::number(n), QString::number(m)};
+        const LowestTerms f = fractionResult(exercise, p.record);
+        return {QString::number(f.numerator), QString::number(f.denominator)};
     }
-    double v = 0;
-    switch (exercise) {
-    case 2: v = p.slot == 2 ? r.A - r.B : p.slot == 1 ? r.A - r.C : r.B + r.C; break;
-    case 4: v = p.slot == 2 ? r.A * r.B : p.slot == 1 ? r.C / r.A : r.C / r.B; break;
-    default: v = p.slot == 2 ? r.A / r.B : p.slot == 0 ? r.B * r.C : r.A / r.C; break;
-    }
+    const double v = missingNumber(exercise, p.record, p.slot);
     return {floatToText(std::nearbyint(v * 1e9) / 1e9)};
 }
 

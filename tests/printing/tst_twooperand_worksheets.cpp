@@ -6,6 +6,7 @@
 #include "Exercise01Records.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
+#include "../exercises/TwoOperandAnswers.h"
 #include "exercises/ex02/Exercise02.h"
 #include "exercises/ex04/Exercise04.h"
 #include "exercises/ex05/Exercise05.h"
@@ -44,16 +45,6 @@ QString titleOf(int exercise)
                            : QStringLiteral("Dělení dvou čísel");
 }
 
-// The key's missing number: 02 A - B, A - C, B + C; 04 AB, C / A, C / B;
-// 05 A / B, BC, A / C.
-double missingOf(int exercise, const print::TwoOperandRecord& r, int slot)
-{
-    switch (exercise) {
-    case 2: return slot == 2 ? r.A - r.B : slot == 1 ? r.A - r.C : r.B + r.C;
-    case 4: return slot == 2 ? r.A * r.B : slot == 1 ? r.C / r.A : r.C / r.B;
-    default: return slot == 2 ? r.A / r.B : slot == 0 ? r.B * r.C : r.A / r.C;
-    }
-}
 
 QRegularExpression sequence(const QStringList& tokens)
 {
@@ -155,26 +146,10 @@ void TwoOperandWorksheetsTest::worksheetAsPdf()
         QStringList shown;
         QStringList solved;
         if (range == 6) {
-            long long n = 0;
-            long long m = 0;
+            const LowestTerms f = fractionResult(exercise, r);
+            const long long n = f.numerator;
+            const long long m = f.denominator;
             const auto a = std::llround(r.A), b = std::llround(r.B), c = std::llround(r.C), d = std::llround(r.D);
-            if (exercise == 2) {
-                n = a * d - c * b;
-                m = b * d;
-            } else if (exercise == 4) {
-                n = a * c;
-                m = b * d;
-            } else {
-                n = a * d;
-                m = b * c;
-            }
-            const long long g = std::gcd(n, m);
-            n /= g;
-            m /= g;
-            if (m < 0) {
-                n = -n;
-                m = -m;
-            }
             if (n == 0)
                 QCOMPARE(m, 1LL);
             shown = {label, QString::number(a), QString::number(b), sign, QString::number(c), QString::number(d),
@@ -184,7 +159,7 @@ void TwoOperandWorksheetsTest::worksheetAsPdf()
             // The field stored as 0 is the box.
             const int slot = r.C == 0 ? 2 : r.A == 0 ? 0 : 1;
             QStringList given = {printedOperand(r.A), printedOperand(r.B), printedOperand(r.C)};
-            const double v = missingOf(exercise, r, slot);
+            const double v = missingNumber(exercise, r, slot);
             const QString answer = floatToText(std::nearbyint(v * 1e9) / 1e9);
             QStringList filled = given;
             filled[slot] = answer;

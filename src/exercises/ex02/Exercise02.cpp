@@ -110,17 +110,16 @@ std::vector<Problem> VygenerujZlomky(int count)
     return properFractions<Missing>(count, 15, 25);
 }
 
+namespace {
+const twooperand::RangeGenerators<Missing> generators = {
+    VygenerujDo20, VygenerujDo100, VygenerujPres100,
+    VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky,
+};
+} // namespace
+
 std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
 {
-    switch (numberRange) {
-    case 1: return VygenerujDo20(count);
-    case 2: return VygenerujDo100(count, table);
-    case 3: return VygenerujPres100(count, table);
-    case 4: return VygenerujDesetinna(count, table);
-    case 5: return VygenerujZaporna(count, table);
-    case 6: return VygenerujZlomky(count);
-    default: return {};
-    }
+    return generators(numberRange, count, table);
 }
 
 bool isRight(const Problem& problem, const QString& answer)
@@ -145,10 +144,7 @@ bool isFractionRight(const Problem& problem, const QString& numerator, const QSt
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const std::optional<TemplateTable> table = twooperand::tableForPrint(info(), dataLayout(), numberRange);
-    if (!table)
-        return {};
-    return generate(numberRange, std::clamp(problemCount, 0, MaxProblems), *table);
+    return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
 }
 
 } // namespace numlab::ex02

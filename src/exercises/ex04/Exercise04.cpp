@@ -138,16 +138,16 @@ std::vector<Problem> VygenerujZlomky(int count)
     return problems;
 }
 
+namespace {
+const twooperand::RangeGenerators<Missing> generators = {
+    nullptr, VygenerujDo100, VygenerujPres100,
+    VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky,
+};
+} // namespace
+
 std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
 {
-    switch (numberRange) {
-    case 2: return VygenerujDo100(count, table);
-    case 3: return VygenerujPres100(count, table);
-    case 4: return VygenerujDesetinna(count, table);
-    case 5: return VygenerujZaporna(count, table);
-    case 6: return VygenerujZlomky(count);
-    default: return {};
-    }
+    return generators(numberRange, count, table);
 }
 
 bool isRight(const Problem& problem, const QString& answer)
@@ -172,10 +172,7 @@ bool isFractionRight(const Problem& problem, const QString& numerator, const QSt
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const std::optional<TemplateTable> table = twooperand::tableForPrint(info(), dataLayout(), numberRange);
-    if (!table)
-        return {};
-    return generate(numberRange, std::clamp(problemCount, 0, MaxProblems), *table);
+    return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
 }
 
 } // namespace numlab::ex04

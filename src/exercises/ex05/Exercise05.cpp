@@ -15,7 +15,7 @@ namespace {
 
 // How the numbers of ranges 2, 3 and 5 are built and which divisors a
 // problem with the divisor missing may need.
-struct Rules {
+struct SectionRules {
     bool signs = false;         // range 5: a random sign at every expansion
     bool divisorBelow10 = false; // range 2: x div y < 10
 };
@@ -31,7 +31,7 @@ struct Numbers {
     double y = 0;
 };
 
-Numbers expand(const TemplateTable& table, int line, const Rules& rules)
+Numbers expand(const TemplateTable& table, int line, const SectionRules& rules)
 {
     Numbers n;
     const QString xPattern = table.templateAt(line, 1);
@@ -48,7 +48,7 @@ QString shown(double value, const QString& text)
     return signedLabel(value, text);
 }
 
-std::vector<Problem> generateBySections(int count, const TemplateTable& table, const Rules& rules)
+std::vector<Problem> generateBySections(int count, const TemplateTable& table, const SectionRules& rules)
 {
     Randomize();
     std::vector<Problem> problems;
@@ -115,17 +115,17 @@ SlotLayout slotLayout(int numberRange)
 
 std::vector<Problem> VygenerujDo100(int count, const TemplateTable& table)
 {
-    return generateBySections(count, table, Rules{false, true});
+    return generateBySections(count, table, SectionRules{false, true});
 }
 
 std::vector<Problem> VygenerujPres100(int count, const TemplateTable& table)
 {
-    return generateBySections(count, table, Rules{false, false});
+    return generateBySections(count, table, SectionRules{false, false});
 }
 
 std::vector<Problem> VygenerujZaporna(int count, const TemplateTable& table)
 {
-    return generateBySections(count, table, Rules{true, false});
+    return generateBySections(count, table, SectionRules{true, false});
 }
 
 std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table)
@@ -157,16 +157,16 @@ std::vector<Problem> VygenerujZlomky(int count)
     return properFractions<Missing>(count, 28, 29);
 }
 
+namespace {
+const twooperand::RangeGenerators<Missing> generators = {
+    nullptr, VygenerujDo100, VygenerujPres100,
+    VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky,
+};
+} // namespace
+
 std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
 {
-    switch (numberRange) {
-    case 2: return VygenerujDo100(count, table);
-    case 3: return VygenerujPres100(count, table);
-    case 4: return VygenerujDesetinna(count, table);
-    case 5: return VygenerujZaporna(count, table);
-    case 6: return VygenerujZlomky(count);
-    default: return {};
-    }
+    return generators(numberRange, count, table);
 }
 
 bool isRight(const Problem& problem, const QString& answer)
@@ -193,10 +193,7 @@ bool isFractionRight(const Problem& problem, const QString& numerator, const QSt
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const std::optional<TemplateTable> table = twooperand::tableForPrint(info(), dataLayout(), numberRange);
-    if (!table)
-        return {};
-    return generate(numberRange, std::clamp(problemCount, 0, MaxProblems), *table);
+    return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
 }
 
 } // namespace numlab::ex05

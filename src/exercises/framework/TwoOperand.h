@@ -18,6 +18,7 @@
 
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -235,5 +236,47 @@ Worksheet worksheetRecords(const std::vector<Problem<Form>>& problems)
 // or empties it for a range without one; nullopt when the range is not
 // offered. Throws FileError.
 std::optional<TemplateTable> tableForPrint(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange);
+
+// --- generators by range ----------------------------------------------------------
+
+// An exercise's generators, one per range it offers (null for the others):
+// ranges 1 and 6 draw freely, ranges 2 to 5 from the range's data file.
+template <typename Form>
+struct RangeGenerators {
+    using Free = std::vector<Problem<Form>> (*)(int count);
+    using FromTable = std::vector<Problem<Form>> (*)(int count, const TemplateTable& table);
+    Free do20 = nullptr;
+    FromTable do100 = nullptr;
+    FromTable pres100 = nullptr;
+    FromTable desetinna = nullptr;
+    FromTable zaporna = nullptr;
+    Free zlomky = nullptr;
+
+    // The generator of a number range; an empty list for a range not offered.
+    std::vector<Problem<Form>> operator()(int numberRange, int count, const TemplateTable& table) const
+    {
+        const FromTable fromTable[] = {do100, pres100, desetinna, zaporna};
+        if (numberRange == RangeDo20 && do20)
+            return do20(count);
+        if (numberRange == RangeZlomky && zlomky)
+            return zlomky(count);
+        if (numberRange >= RangeDo100 && numberRange <= RangeZap && fromTable[numberRange - RangeDo100])
+            return fromTable[numberRange - RangeDo100](count, table);
+        return {};
+    }
+
+    // The print path's generation: loads the range's data file (ranges 2 to
+    // 5, from DataDir) and makes problemCount problems (at most 50), the half
+    // rule, where it applies, counted over the whole worksheet. Throws
+    // FileError.
+    std::vector<Problem<Form>> forPrint(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange,
+                                        int problemCount) const
+    {
+        const std::optional<TemplateTable> table = tableForPrint(info, layout, numberRange);
+        if (!table)
+            return {};
+        return (*this)(numberRange, std::clamp(problemCount, 0, MaxProblems), *table);
+    }
+};
 
 } // namespace numlab::twooperand
