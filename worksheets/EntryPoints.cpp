@@ -34,18 +34,26 @@ int cappedCount(std::uint8_t count)
 
 } // namespace
 
-std::int32_t printTwoOperand(Operation operation, const void* problems, std::uint8_t count,
-                             const print::ShortString* pupilName, const print::ShortString* rangeCaption,
-                             bool fractions) noexcept
+std::int32_t printFromRecords(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                              const print::ShortString* rangeCaption,
+                              const std::function<Worksheet(int count)>& build) noexcept
 {
     return guarded([&]() -> std::int32_t {
         if (!problems || !pupilName || !rangeCaption)
             return print::PrintStatusFailed;
-        Worksheet sheet = twoOperandWorksheet(operation, static_cast<const print::TwoOperandRecord*>(problems),
-                                              cappedCount(count), fractions);
+        Worksheet sheet = build(cappedCount(count));
         sheet.pupilName = print::fromShortString(*pupilName).trimmed();
         sheet.rangeCaption = print::fromShortString(*rangeCaption);
         return printWorksheet(sheet);
+    });
+}
+
+std::int32_t printTwoOperand(Operation operation, const void* problems, std::uint8_t count,
+                             const print::ShortString* pupilName, const print::ShortString* rangeCaption,
+                             bool fractions) noexcept
+{
+    return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+        return twoOperandWorksheet(operation, static_cast<const print::TwoOperandRecord*>(problems), n, fractions);
     });
 }
 

@@ -2,9 +2,11 @@
 // What the exported entry points of Tisk, Tisk2 and Tisk3 do. Each export is a
 // one-line call into here, so all three libraries behave alike: nothing is
 // thrown across the library boundary, every outcome is a print::PrintStatus.
+#include "Worksheet.h"
 #include "printing/PrintRecords.h"
 
 #include <cstdint>
+#include <functional>
 
 #if defined(_WIN32)
 #define NUMLAB_WORKSHEET_EXPORT extern "C" __declspec(dllexport)
@@ -21,6 +23,20 @@ enum class Operation;
 std::int32_t printTwoOperand(Operation operation, const void* problems, std::uint8_t count,
                              const print::ShortString* pupilName, const print::ShortString* rangeCaption,
                              bool fractions) noexcept;
+
+// What every entry point does: checks the pointers, has `build` make the
+// worksheet from the first `count` records (count cut to 50), puts the
+// pupil's name and the range caption in its header and prints it. Whatever
+// `build` throws (WorksheetError for a picture found nowhere, anything else)
+// is a printer failure, reported by the program; nothing crosses the library
+// boundary. An exercise's entry point is one call:
+//
+//     return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
+//         return trainWorksheet(static_cast<const print::TrainRecord*>(problems), n);
+//     });
+std::int32_t printFromRecords(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
+                              const print::ShortString* rangeCaption,
+                              const std::function<Worksheet(int count)>& build) noexcept;
 
 // An entry point whose worksheet this library does not print yet.
 std::int32_t notAvailable() noexcept;

@@ -30,6 +30,12 @@ constexpr double FractionBoxWidth = 120; // each of the two boxes of a fraction 
 constexpr double FractionBoxHeight = 64;
 constexpr double FractionGap = 11;       // between the bar and a numerator or denominator
 constexpr double BoxInset = 8;           // a box stands this far inside its slot
+constexpr double SignBoxSize = 78;       // the square box for a comparison sign
+constexpr double DifferenceGap = 18;     // between "o" and its box
+constexpr double DefaultPictureScale = 3; // page units per picture pixel
+constexpr double CellPadding = 22;       // around the text of a figure's cell
+constexpr double MinCellWidth = 130;
+constexpr double CellInset = 10;         // the writing box inside an answer cell
 constexpr double RowSpacing = 12;        // least space between two rows
 constexpr double MaxPitchFactor = 2.5;   // rows never spread further than this
 
@@ -39,6 +45,16 @@ const QColor Grey(110, 110, 110);
 const QColor BoxLine(140, 140, 140);
 const QColor KeyInk(20, 70, 170);
 const QColor KeyFill(240, 245, 255);
+const QColor HeadingFill(214, 228, 242);
+const QColor CornerFill(170, 198, 226);
+
+// Raised characters print at nine tenths of the size and a seventh of the
+// size higher, lowered ones at eight tenths and three eighths lower: the
+// proportions of the labels on screen.
+constexpr double RaisedSize = 0.9;
+constexpr double RaisedShift = 0.14;
+constexpr double LoweredSize = 0.8;
+constexpr double LoweredShift = 0.36;
 
 QFont makeFont(int pixelSize, bool bold = false, bool italic = false)
 {
@@ -77,9 +93,9 @@ double WorksheetRenderer::termWidth(const Term& term) const
 {
     switch (term.kind) {
     case Term::Kind::Text:
-        return textWidth(m_numberFont, term.text) + 2 * TextPadding;
+        return markedWidth(m_numberFont, term.text) + 2 * TextPadding;
     case Term::Kind::Fraction:
-        return std::max(textWidth(m_numberFont, term.numerator), textWidth(m_numberFont, term.denominator)) +
+        return std::max(markedWidth(m_numberFont, term.numerator), markedWidth(m_numberFont, term.denominator)) +
                2 * TextPadding;
     case Term::Kind::Answer:
         return std::max(AnswerBoxWidth, textWidth(m_answerFont, term.text) + 2 * TextPadding) + 2 * BoxInset;
@@ -87,6 +103,15 @@ double WorksheetRenderer::termWidth(const Term& term) const
         return std::max({FractionBoxWidth, textWidth(m_answerFont, term.numerator) + 2 * TextPadding,
                          textWidth(m_answerFont, term.denominator) + 2 * TextPadding}) +
                2 * BoxInset;
+    case Term::Kind::SignBox:
+        return std::max(SignBoxSize, textWidth(m_answerFont, term.text) + 2 * TextPadding) + 2 * BoxInset;
+    case Term::Kind::DifferenceBox:
+        return textWidth(m_numberFont, QStringLiteral("o")) + DifferenceGap +
+               std::max(AnswerBoxWidth, textWidth(m_answerFont, term.text) + 2 * TextPadding) + 2 * BoxInset;
+    case Term::Kind::Picture:
+        return term.picture.image.width() * pictureScale(term.picture) + 2 * TextPadding;
+    case Term::Kind::Figure:
+        return figureSize(term.figure).width() + 2 * TextPadding;
     }
     return 0;
 }
@@ -100,11 +125,77 @@ double WorksheetRenderer::termHeight(const Term& term) const
     case Term::Kind::Fraction:
         return 2 * line + 2 * FractionGap;
     case Term::Kind::Answer:
+    case Term::Kind::DifferenceBox:
         return AnswerBoxHeight;
+    case Term::Kind::SignBox:
+        return SignBoxSize;
     case Term::Kind::FractionAnswer:
         return 2 * FractionBoxHeight + 2 * FractionGap;
+    case Term::Kind::Picture: {
+        // The overlays may reach below the base picture (an arrow under the
+        // number line).
+        const double scale = pictureScale(term.picture);
+        double bottom = term.picture.image.height();
+        for (const Overlay& o : term.picture.overlays)
+            bottom = std::max(bottom, o.at.y() + o.image.height());
+        return bottom * scale;
+    }
+    case Term::Kind::Figure:
+        return figureSize(term.figure).height();
     }
     return line;
+}
+
+double WorksheetRenderer::pictureScale(const Picture& picture) const
+{
+    return picture.scale > 0 ? picture.scale : DefaultPictureScale;
+}
+
+QSizeF WorksheetRenderer::cellSize(const Figure& figure) const
+{
+    const double line = QFontMetricsF(m_numberFont).height();
+    double width = MinCellWidth;
+    bool fractions = false;
+    for (const Cell& cell : figure.cells) {
+        const QFont& font = cell.kind == Cell::Kind::Answer ? m_answerFont : m_numberFont;
+        if (cell.fraction) {
+            fractions = true;
+            width = std::max({width, markedWidth(font, cell.numerator) + 2 * CellPadding,
+                              markedWidth(font, cell.denominator) + 2 * CellPadding});
+        } else {
+            width = std::max(width, markedWidth(font, cell.text) + 2 * CellPadding);
+        }
+    }
+    const double height = fractions ? 2 * line + 2 * FractionGap + CellPadding : line + 2 * CellPadding;
+    return {width, std::max(height, AnswerBoxHeight + 2 * CellInset)};
+}
+
+QSizeF WorksheetRenderer::figureSize(const Figure& figure) const
+{
+    const QSizeF cell = cellSize(figure);
+    const int columns = figure.shape == Figure::Shape::Grid ? figure.columns : figure.rows;
+    return {std::max(0, columns) * cell.width(), std::max(0, figure.rows) * cell.height()};
+}
+
+double WorksheetRenderer::markedWidth(const QFont& font, const QString& marked) const
+{
+    QFont raised = font;
+    raised.setPixelSize(std::max(1, qRound(font.pixelSize() * RaisedSize)));
+    QFont lowered = font;
+    lowered.setPixelSize(std::max(1, qRound(font.pixelSize() * LoweredSize)));
+    const QList<MarkedCharacter> characters = markedCharacters(marked);
+    double width = 0;
+    for (qsizetype i = 0; i < characters.size();) {
+        const MarkedCharacter::Position position = characters.at(i).position;
+        QString run;
+        while (i < characters.size() && characters.at(i).position == position)
+            run += characters.at(i++).character;
+        const QFont& f = position == MarkedCharacter::Position::Raised    ? raised
+                         : position == MarkedCharacter::Position::Lowered ? lowered
+                                                                          : font;
+        width += QFontMetricsF(f).horizontalAdvance(run);
+    }
+    return width;
 }
 
 void WorksheetRenderer::layOut()
@@ -121,14 +212,19 @@ void WorksheetRenderer::layOut()
             m_rowHeight = std::max(m_rowHeight, termHeight(p.terms[i]));
         }
     }
-    double rowWidth = NumberLabelWidth + NumberLabelGap;
+    m_rowWidth = NumberLabelWidth + NumberLabelGap;
     for (double w : m_slotWidths)
-        rowWidth += w;
+        m_rowWidth += w;
 
     const double width = PageWidth - MarginLeft - MarginRight;
     const double height = PageHeight - MarginTop - MarginBottom - HeaderHeight - FooterHeight;
+    // A row wider than the page (a long train) is drawn smaller; so is one
+    // taller than the page.
+    m_rowScale = std::min({1.0, width / m_rowWidth, (height - RowSpacing) / m_rowHeight});
+    const double rowWidth = m_rowWidth * m_rowScale;
+    const double rowHeight = m_rowHeight * m_rowScale;
     const int widest = std::clamp(static_cast<int>(std::floor((width + ColumnGap) / (rowWidth + ColumnGap))), 1, 3);
-    const double minPitch = m_rowHeight + RowSpacing;
+    const double minPitch = rowHeight + RowSpacing;
     const int maxRows = std::max(1, static_cast<int>(std::floor(height / minPitch)));
     const int count = static_cast<int>(m_sheet.problems.size());
     auto pagesWith = [&](int columns) { return std::max(1, (count + maxRows * columns - 1) / (maxRows * columns)); };
@@ -146,7 +242,7 @@ void WorksheetRenderer::layOut()
     const int perPage = (count + m_problemPages - 1) / m_problemPages;
     const int rows = std::max(1, (perPage + m_columns - 1) / m_columns);
     m_rowsPerColumn = rows;
-    m_pitch = std::clamp(height / rows, minPitch, m_rowHeight * MaxPitchFactor);
+    m_pitch = std::clamp(height / rows, minPitch, std::max(minPitch, rowHeight * MaxPitchFactor));
 
     const double areaTop = MarginTop + HeaderHeight;
     m_pages.clear();
@@ -278,20 +374,24 @@ void WorksheetRenderer::paintFooter(QPainter& painter, bool key, int page) const
 void WorksheetRenderer::paintProblem(QPainter& painter, const Placement& place, bool key) const
 {
     const Problem& problem = m_sheet.problems.at(place.problem);
-    const double centre = place.origin.y();
-    double x = place.origin.x();
+    painter.save();
+    painter.translate(place.origin);
+    painter.scale(m_rowScale, m_rowScale);
+    const double top = -m_rowHeight / 2;
+    double x = 0;
 
     painter.setPen(Grey);
     painter.setFont(m_labelFont);
-    painter.drawText(QRectF(x, centre - m_rowHeight / 2, NumberLabelWidth, m_rowHeight),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1.").arg(place.problem + 1));
+    painter.drawText(QRectF(x, top, NumberLabelWidth, m_rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1.").arg(place.problem + 1));
     x += NumberLabelWidth + NumberLabelGap;
 
     for (qsizetype i = 0; i < problem.terms.size(); ++i) {
         const double w = m_slotWidths.value(i);
-        paintTerm(painter, problem.terms[i], QRectF(x, centre - m_rowHeight / 2, w, m_rowHeight), key);
+        paintTerm(painter, problem.terms[i], QRectF(x, top, w, m_rowHeight), key);
         x += w;
     }
+    painter.restore();
 }
 
 void WorksheetRenderer::paintBox(QPainter& painter, const QRectF& box, const QString& answer, bool key) const
@@ -302,38 +402,164 @@ void WorksheetRenderer::paintBox(QPainter& painter, const QRectF& box, const QSt
     painter.setBrush(Qt::NoBrush);
     if (key) {
         painter.setPen(KeyInk);
-        painter.setFont(m_answerFont);
-        painter.drawText(box, Qt::AlignCenter, answer);
+        paintMarked(painter, box, m_answerFont, answer);
+    }
+}
+
+void WorksheetRenderer::paintMarked(QPainter& painter, const QRectF& rect, const QFont& font,
+                                    const QString& marked) const
+{
+    // Centred by the width of what prints; each character on the common
+    // baseline, raised or lowered ones smaller and shifted.
+    const QFontMetricsF metrics(font);
+    double x = rect.center().x() - markedWidth(font, marked) / 2;
+    const double baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    QFont raised = font;
+    raised.setPixelSize(std::max(1, qRound(font.pixelSize() * RaisedSize)));
+    QFont lowered = font;
+    lowered.setPixelSize(std::max(1, qRound(font.pixelSize() * LoweredSize)));
+    const double size = font.pixelSize();
+    // Characters of one position print as one run, so a reader of the page
+    // (or of the PDF) sees whole words.
+    const QList<MarkedCharacter> characters = markedCharacters(marked);
+    for (qsizetype i = 0; i < characters.size();) {
+        const MarkedCharacter::Position position = characters.at(i).position;
+        QString run;
+        while (i < characters.size() && characters.at(i).position == position)
+            run += characters.at(i++).character;
+        double y = baseline;
+        const QFont* f = &font;
+        if (position == MarkedCharacter::Position::Raised) {
+            f = &raised;
+            y -= size * RaisedShift;
+        } else if (position == MarkedCharacter::Position::Lowered) {
+            f = &lowered;
+            y += size * LoweredShift;
+        }
+        painter.setFont(*f);
+        painter.drawText(QPointF(x, y), run);
+        x += QFontMetricsF(*f).horizontalAdvance(run);
+    }
+}
+
+void WorksheetRenderer::paintFraction(QPainter& painter, const QRectF& slot, const QString& n,
+                                      const QString& d) const
+{
+    const double centre = slot.center().y();
+    const double line = QFontMetricsF(m_numberFont).height();
+    paintMarked(painter, QRectF(slot.left(), centre - FractionGap - line, slot.width(), line), m_numberFont, n);
+    paintMarked(painter, QRectF(slot.left(), centre + FractionGap, slot.width(), line), m_numberFont, d);
+    const double barWidth = std::max(markedWidth(m_numberFont, n), markedWidth(m_numberFont, d)) + 16;
+    painter.setPen(QPen(painter.pen().color(), 4, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(slot.center().x() - barWidth / 2, centre), QPointF(slot.center().x() + barWidth / 2, centre));
+}
+
+void WorksheetRenderer::paintPicture(QPainter& painter, const Picture& picture, const QRectF& slot) const
+{
+    const double scale = pictureScale(picture);
+    const double width = picture.image.width() * scale;
+    const double height = termHeight(Term::ofPicture(picture));
+    painter.save();
+    // Pixel pictures scale by repeating pixels: lines and ticks stay sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.translate(slot.center().x() - width / 2, slot.center().y() - height / 2);
+    painter.scale(scale, scale);
+    painter.drawImage(QPointF(0, 0), picture.image);
+    for (const Overlay& o : picture.overlays)
+        painter.drawImage(o.at, o.image);
+    painter.restore();
+}
+
+void WorksheetRenderer::paintCell(QPainter& painter, const Cell& cell, const QRectF& rect, bool key) const
+{
+    if (cell.kind == Cell::Kind::None)
+        return;
+    QColor fill = Qt::white;
+    if (cell.kind == Cell::Kind::Heading)
+        fill = HeadingFill;
+    else if (cell.kind == Cell::Kind::Corner)
+        fill = CornerFill;
+    painter.setPen(QPen(Ink, 4));
+    painter.setBrush(fill);
+    painter.drawRect(rect);
+    painter.setBrush(Qt::NoBrush);
+
+    if (cell.kind == Cell::Kind::Answer) {
+        const QRectF box = rect.adjusted(CellInset, CellInset, -CellInset, -CellInset);
+        if (!cell.fraction) {
+            paintBox(painter, box, cell.text, key);
+            return;
+        }
+        const double centre = box.center().y();
+        paintBox(painter, QRectF(box.left(), box.top(), box.width(), centre - FractionGap / 2 - box.top()),
+                 cell.numerator, key);
+        paintBox(painter, QRectF(box.left(), centre + FractionGap / 2, box.width(), box.bottom() - centre - FractionGap / 2),
+                 cell.denominator, key);
+        painter.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(box.left(), centre), QPointF(box.right(), centre));
+        return;
+    }
+    painter.setPen(Ink);
+    QFont font = m_numberFont;
+    if (cell.kind != Cell::Kind::Given)
+        font = m_answerFont; // headings and the corner sign in bold
+    if (cell.fraction)
+        paintFraction(painter, rect, cell.numerator, cell.denominator);
+    else
+        paintMarked(painter, rect, font, cell.text);
+}
+
+void WorksheetRenderer::paintFigure(QPainter& painter, const Figure& figure, const QRectF& slot, bool key) const
+{
+    const QSizeF cell = cellSize(figure);
+    const QSizeF size = figureSize(figure);
+    const double left = slot.center().x() - size.width() / 2;
+    const double top = slot.center().y() - size.height() / 2;
+    for (int row = 0; row < figure.rows; ++row) {
+        const int inRow = figure.shape == Figure::Shape::Grid ? figure.columns : row + 1;
+        // Bricks: each row is centred over the one below, half a brick in.
+        const double rowLeft =
+            figure.shape == Figure::Shape::Grid ? left : left + (figure.rows - inRow) * cell.width() / 2;
+        for (int column = 0; column < inRow; ++column) {
+            const QRectF rect(rowLeft + column * cell.width(), top + row * cell.height(), cell.width(), cell.height());
+            paintCell(painter, figure.cellAt(row, column), rect, key);
+        }
     }
 }
 
 void WorksheetRenderer::paintTerm(QPainter& painter, const Term& term, const QRectF& slot, bool key) const
 {
     const double centre = slot.center().y();
-    const double line = QFontMetricsF(m_numberFont).height();
     switch (term.kind) {
     case Term::Kind::Text:
         painter.setPen(Ink);
-        painter.setFont(m_numberFont);
-        painter.drawText(slot, Qt::AlignCenter, term.text);
+        paintMarked(painter, slot, m_numberFont, term.text);
         break;
-    case Term::Kind::Fraction: {
+    case Term::Kind::Fraction:
         painter.setPen(Ink);
-        painter.setFont(m_numberFont);
-        painter.drawText(QRectF(slot.left(), centre - FractionGap - line, slot.width(), line), Qt::AlignCenter,
-                         term.numerator);
-        painter.drawText(QRectF(slot.left(), centre + FractionGap, slot.width(), line), Qt::AlignCenter,
-                         term.denominator);
-        const double barWidth = slot.width() - 2 * TextPadding + 16;
-        painter.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(slot.center().x() - barWidth / 2, centre),
-                         QPointF(slot.center().x() + barWidth / 2, centre));
+        paintFraction(painter, slot, term.numerator, term.denominator);
         break;
-    }
     case Term::Kind::Answer: {
         const QRectF box(slot.left() + BoxInset, centre - AnswerBoxHeight / 2, slot.width() - 2 * BoxInset,
                          AnswerBoxHeight);
         paintBox(painter, box, term.text, key);
+        break;
+    }
+    case Term::Kind::SignBox: {
+        const double side = std::max(SignBoxSize, textWidth(m_answerFont, term.text) + 2 * TextPadding);
+        paintBox(painter, QRectF(slot.center().x() - side / 2, centre - SignBoxSize / 2, side, SignBoxSize), term.text,
+                 key);
+        break;
+    }
+    case Term::Kind::DifferenceBox: {
+        const double o = textWidth(m_numberFont, QStringLiteral("o"));
+        painter.setPen(Ink);
+        painter.setFont(m_numberFont);
+        painter.drawText(QRectF(slot.left() + BoxInset, slot.top(), o, slot.height()), Qt::AlignCenter,
+                         QStringLiteral("o"));
+        const double boxLeft = slot.left() + BoxInset + o + DifferenceGap;
+        paintBox(painter, QRectF(boxLeft, centre - AnswerBoxHeight / 2, slot.right() - BoxInset - boxLeft, AnswerBoxHeight),
+                 term.text, key);
         break;
     }
     case Term::Kind::FractionAnswer: {
@@ -346,6 +572,12 @@ void WorksheetRenderer::paintTerm(QPainter& painter, const Term& term, const QRe
         painter.drawLine(QPointF(left, centre), QPointF(left + boxWidth, centre));
         break;
     }
+    case Term::Kind::Picture:
+        paintPicture(painter, term.picture, slot);
+        break;
+    case Term::Kind::Figure:
+        paintFigure(painter, term.figure, slot, key);
+        break;
     }
 }
 

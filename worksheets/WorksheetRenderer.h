@@ -6,11 +6,18 @@
 //
 // Coordinates are tenths of a millimetre on the A4 page (2100 x 2970); a page
 // is scaled to fill the device, keeping its proportions.
+//
+// Rows: every problem is a row of terms (Worksheet.h); the n-th terms of all
+// rows share one width, so a column of problems lines up. As many columns as
+// fit side by side (at most three, two where they fit, so a short worksheet
+// still reads as two neat columns), as few pages as that allows, the problems
+// shared out evenly. A row wider than the page is scaled down to fit.
 #include "Worksheet.h"
 
 #include <QFont>
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -45,6 +52,15 @@ private:
     void layOut();
     double termWidth(const Term& term) const;
     double termHeight(const Term& term) const;
+    double pictureScale(const Picture& picture) const;
+    QSizeF cellSize(const Figure& figure) const;
+    QSizeF figureSize(const Figure& figure) const;
+    double markedWidth(const QFont& font, const QString& marked) const;
+    void paintMarked(QPainter& painter, const QRectF& rect, const QFont& font, const QString& marked) const;
+    void paintFraction(QPainter& painter, const QRectF& slot, const QString& n, const QString& d) const;
+    void paintPicture(QPainter& painter, const Picture& picture, const QRectF& slot) const;
+    void paintFigure(QPainter& painter, const Figure& figure, const QRectF& slot, bool key) const;
+    void paintCell(QPainter& painter, const Cell& cell, const QRectF& rect, bool key) const;
     void paintHeader(QPainter& painter, bool key, int page) const;
     void paintFooter(QPainter& painter, bool key, int page) const;
     void paintProblem(QPainter& painter, const Placement& place, bool key) const;
@@ -63,6 +79,8 @@ private:
 
     QList<double> m_slotWidths; // width of each term position, the same in every row
     double m_rowHeight = 0;     // natural height of the tallest row
+    double m_rowWidth = 0;      // natural width of a row, its number included
+    double m_rowScale = 1;      // below 1 where a row is wider than a column
     double m_pitch = 0;         // distance between rows
     int m_columns = 1;
     int m_rowsPerColumn = 1;

@@ -12,6 +12,7 @@
 // Calling convention: every entry point is extern "C" with the platform's C
 // calling convention; the parameters come in the order given by the typedefs.
 // An entry point never lets an exception out; it returns a PrintStatus.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -141,6 +142,46 @@ struct OperationTableRecord {
 static_assert(sizeof(OperationTableRecord) == 2048);
 static_assert(offsetof(OperationTableRecord, columnHeadings) == 256);
 static_assert(offsetof(OperationTableRecord, rowHeadings) == 1280);
+
+// ---------------------------------------------------------------------------
+// The worksheet arrays. An exercise fills records 1 to ProblemCount of one of
+// these and leaves the rest as value-initialisation made them: zeros, which
+// are the empty strings and the 0 values a library reads as "no problem".
+//
+//     print::WorksheetArray<print::TrainRecord> problems{};   // all zero
+//     problems[0].start = print::toShortString(QStringLiteral("12"));
+//
+// Which record each exercise passes (the extra arrays go after the caption):
+//   01, 02, 04, 05   TwoOperandRecord                      "TR1".."TR5ZL"
+//   03               ThreeOperandRecord + OperatorPatterns "TR3", "TR3ZL"
+//   06               BracketRecord                         "TR6"
+//   07, 08, 14       ComparisonRecord                      "TR7", "TR8", "TR14"
+//   09               NumberLineRecord + ArrowOffsets       "TR9" (and the range code)
+//   10               TrainRecord                           "TR10"
+//   11               PyramidRecord                         "TR11"
+//   12               MagicSquareRecord                     "TR12", "TR12ZL"
+//   13               OperationTableRecord                  "TR13"
+template <typename Record>
+using WorksheetArray = std::array<Record, WorksheetCapacity>;
+
+// Exercise 03: one operator-pattern code per problem, 1 "+ +", 2 "+ -",
+// 3 "- +", 4 "- -"; 0 past the count.
+using OperatorPatterns = std::array<std::int32_t, WorksheetCapacity>;
+// Exercise 09: per problem, the arrow's offset in pixels from its base
+// position on the number-line picture; 0 past the count.
+using ArrowOffsets = std::array<std::int32_t, WorksheetCapacity>;
+
+static_assert(sizeof(WorksheetArray<TwoOperandRecord>) == 1600);
+static_assert(sizeof(WorksheetArray<ThreeOperandRecord>) == 2400);
+static_assert(sizeof(OperatorPatterns) == 200);
+static_assert(sizeof(WorksheetArray<BracketRecord>) == 76800);
+static_assert(sizeof(WorksheetArray<ComparisonRecord>) == 25600);
+static_assert(sizeof(WorksheetArray<NumberLineRecord>) == 25600);
+static_assert(sizeof(ArrowOffsets) == 200);
+static_assert(sizeof(WorksheetArray<TrainRecord>) == 64000);
+static_assert(sizeof(WorksheetArray<PyramidRecord>) == 1600);
+static_assert(sizeof(WorksheetArray<MagicSquareRecord>) == 243200);
+static_assert(sizeof(WorksheetArray<OperationTableRecord>) == 102400);
 
 // ---------------------------------------------------------------------------
 // What an entry point returns.

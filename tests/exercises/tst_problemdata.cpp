@@ -1,6 +1,7 @@
 // The problem data file reader: the three formats, sections, the table
 // limits, data-file errors, template expansion and the draw guard.
 #include "TestSupport.h"
+#include "exercises/framework/DataFiles.h"
 #include "exercises/framework/ProblemData.h"
 #include "exercises/framework/Random.h"
 #include "platform/Errors.h"
@@ -35,6 +36,10 @@ private Q_SLOTS:
     void templateCarriesOverLineStart();
     void tableLimits();
     void sections();
+    void emptySectionFailsWhenDrawn_data();
+    void emptySectionFailsWhenDrawn();
+    void drawAmongFirstLines();
+    void twoFilesTwoTables();
     void sectionFaults_data();
     void sectionFaults();
     void loadResetsTable();
@@ -142,12 +147,93 @@ void ProblemDataTest::sections()
     QCOMPARE(table.templateAt(8, 1), QStringLiteral("-n"));
 }
 
+void ProblemDataTest::emptySectionFailsWhenDrawn_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("empty");
+    QTest::newRow("empty first section") << QStringList{";", "AnBn", "$", "AnBn"} << 1;
+    QTest::newRow("empty second section") << QStringList{"AnBn", ";", "$", "AnBn"} << 2;
+    QTest::newRow("empty third section") << QStringList{"AnBn", ";", "AnBn", "$"} << 3;
+}
+
+void ProblemDataTest::emptySectionFailsWhenDrawn()
+{
+    // A file may leave a section empty that its range never draws from (the
+    // third section of P07zap.dat): it loads, the other sections draw, and
+    // only a draw from the empty one is a data-file error.
+    QFETCH(QStringList, lines);
+    QFETCH(int, empty);
+    TemplateTable table(markerLayout(QStringLiteral("AB"), QStringLiteral("n0,-"), true));
+    table.loadLines(lines, QStringLiteral("P07zap.dat"));
+    QCOMPARE(table.TemplateCount(), int(lines.size()));
+    QCOMPARE(table.SectionCount(empty), 0);
+    for (int s = 1; s <= 3; ++s) {
+        if (s == empty)
+            continue;
+        QCOMPARE(table.SectionCount(s), 1);
+        QCOMPARE(templatesOf(table, table.drawSectionLine(s)), (QStringList{"n", "n"}));
+    }
+    try {
+        table.drawSectionLine(empty);
+        QFAIL("an empty section was drawn from");
+    } catch (const FileError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("P07zap.dat")), qPrintable(e.message()));
+    }
+}
+
+void ProblemDataTest::drawAmongFirstLines()
+{
+    // Exercise 05's decimal range draws among the first s3 lines of its file,
+    // whatever section they belong to.
+    TemplateTable table(markerLayout(QStringLiteral("AB"), QStringLiteral("n0,-"), true));
+    table.loadLines({"AnnBn", "AnBn", "AnnnBn", ";", "An0Bn", "$", "AnnBnn", "A-nBn"}, QStringLiteral("P05des.dat"));
+    QCOMPARE(table.SectionCount(3), 2);
+    QSet<int> seen;
+    for (int i = 0; i < 500; ++i)
+        seen.insert(table.drawLineAmongFirst(table.SectionCount(3)));
+    QCOMPARE(seen, (QSet<int>{1, 2}));
+    QVERIFY_THROWS_EXCEPTION(FileError, table.drawLineAmongFirst(0));
+    QVERIFY_THROWS_EXCEPTION(FileError, table.drawLineAmongFirst(9));
+    QCOMPARE(table.drawLineAmongFirst(8) >= 1, true);
+    TemplateTable none(markerLayout(QStringLiteral("AB")));
+    QVERIFY_THROWS_EXCEPTION(FileError, none.drawLineAmongFirst(1));
+}
+
+void ProblemDataTest::twoFilesTwoTables()
+{
+    // Exercise 13 reads two files per range, one per kind of table, each into
+    // a table of its own.
+    const DataFileLayout layout = markerLayout(QStringLiteral("ABCDXYZ"), QStringLiteral("n0,-"));
+    Installation installation;
+    installation.writeStandardIni();
+    installation.load();
+    installation.writeFile(installation.dataDir() + QStringLiteral("/Data/P13do1.dat"),
+                           "AnBnCnDnXnYnZn\r\nAnnBnCnDnXnYnZn\r\n");
+    installation.writeFile(installation.dataDir() + QStringLiteral("/Data/p13DO2.DAT"), "An0Bn0Cn0Dn0Xn0Yn0Zn0\r\n");
+    RangeTables tables(layout);
+    tables.load({QStringLiteral("\\Data\\P13do1.dat"), QStringLiteral("\\Data\\P13do2.dat")});
+    QCOMPARE(tables.count(), 2);
+    QCOMPARE(tables.table(0).TemplateCount(), 2);
+    QCOMPARE(tables.table(1).TemplateCount(), 1);
+    QCOMPARE(templatesOf(tables.table(0), 2), (QStringList{"nn", "n", "n", "n", "n", "n", "n"}));
+    QCOMPARE(templatesOf(tables.table(1), 1), (QStringList{"n0", "n0", "n0", "n0", "n0", "n0", "n0"}));
+    QVERIFY(tables.table(1).fileName().endsWith(QStringLiteral("P13do2.dat")));
+
+    // A missing second file stops the load and leaves no tables.
+    QVERIFY_THROWS_EXCEPTION(FileError, tables.load({QStringLiteral("\\Data\\P13do1.dat"),
+                                                     QStringLiteral("\\Data\\P13pres2.dat")}));
+    QCOMPARE(tables.count(), 0);
+
+    tables.loadLines({{"AnBnCnDnXnYnZn"}, {"AnBnCnDnXnYnZn", "AnBnCnDnXnYnZn", "AnBnCnDnXnYnZn"}},
+                     {QStringLiteral("a.dat"), QStringLiteral("b.dat")});
+    QCOMPARE(tables.table(0).TemplateCount(), 1);
+    QCOMPARE(tables.table(1).TemplateCount(), 3);
+    QCOMPARE(tables.table(1).fileName(), QStringLiteral("b.dat"));
+}
+
 void ProblemDataTest::sectionFaults_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("empty first section") << QStringList{";", "AnBn", "$", "AnBn"};
-    QTest::newRow("empty second section") << QStringList{"AnBn", ";", "$", "AnBn"};
-    QTest::newRow("empty third section") << QStringList{"AnBn", ";", "AnBn", "$"};
     QTest::newRow("no separators") << QStringList{"AnBn", "AnBn", "AnBn"};
     QTest::newRow("no dollar") << QStringList{"AnBn", ";", "AnBn", "AnBn"};
     QTest::newRow("separators swapped") << QStringList{"AnBn", "$", "AnBn", ";", "AnBn"};

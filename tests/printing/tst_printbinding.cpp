@@ -1,6 +1,6 @@
 // The binding to the print libraries, against a recording stand-in library
 // that writes down what each entry point received.
-#include "Exercise01Records.h"
+#include "Exercise01Sheets.h"
 #include "TestSupport.h"
 #include "platform/TextFile.h"
 #include "printing/PrintLibrary.h"
@@ -137,8 +137,8 @@ void PrintBindingTest::callsTheEntryPointOfTheRange()
     QFETCH(int, count);
     QFETCH(QString, entry);
 
-    const Exercise01Worksheet problems = makeExercise01Worksheet(range, count, 7u + range);
-    const QString caption = Exercise01Captions.at(range - 1);
+    const ex01::Worksheet problems = exercise01Records(range, count, 7u + range);
+    const QString caption = rangeCaption(range);
     const PrintResult result = printWorksheet(QString::fromLatin1(print::printLibraryFor(1)),
                                               print::printEntryPointFor(1, range), problems.data(), count,
                                               QStringLiteral("Jiří Čapek"), caption);
@@ -159,7 +159,7 @@ void PrintBindingTest::callsTheEntryPointOfTheRange()
 void PrintBindingTest::cutsTheNameAt255Characters()
 {
     const QString longName = QStringLiteral("Žofie Šťastná ").repeated(30); // 420 characters
-    const Exercise01Worksheet problems = makeExercise01Worksheet(1, 10, 3);
+    const ex01::Worksheet problems = exercise01Records(1, 10, 3);
     QCOMPARE(printWorksheet(QStringLiteral("\\Data\\Tisk.dll"), "TR1", problems.data(), 10, longName,
                             QStringLiteral("do 20")),
              PrintResult::Printed);
@@ -228,7 +228,7 @@ void PrintBindingTest::findsTheLibraryIgnoringCase()
 {
     QVERIFY(QDir(m_installation->dataDir()).removeRecursively());
     installRecordingLibrary(QStringLiteral("/DATA/tisk.SO"));
-    const Exercise01Worksheet problems = makeExercise01Worksheet(6, 10, 5);
+    const ex01::Worksheet problems = exercise01Records(6, 10, 5);
     QCOMPARE(printWorksheet(QStringLiteral("\\Data\\Tisk.dll"), "TR1ZL", problems.data(), 10,
                             QStringLiteral("Ema"), QStringLiteral("zlomky")),
              PrintResult::Printed);
@@ -249,7 +249,7 @@ void PrintBindingTest::releasesTheLibrary()
         QVERIFY(mapped());
         probe.unload();
     }
-    const Exercise01Worksheet problems = makeExercise01Worksheet(1, 10, 1);
+    const ex01::Worksheet problems = exercise01Records(1, 10, 1);
     QVERIFY(!mapped());
     printWorksheet(QStringLiteral("\\Data\\Tisk.dll"), "TR1", problems.data(), 10, QStringLiteral("Ema"),
                    QStringLiteral("do 20"));
@@ -282,7 +282,7 @@ void PrintBindingTest::missingLibraryPrintsNothingAndSaysNothing()
     else
         DataDir = NotConfiguredMarker;
 
-    const Exercise01Worksheet problems = makeExercise01Worksheet(2, 20, 9);
+    const ex01::Worksheet problems = exercise01Records(2, 20, 9);
     QCOMPARE(printWorksheet(QStringLiteral("\\Data\\Tisk.dll"), "TR1", problems.data(), 20, QStringLiteral("Ema"),
                             QStringLiteral("do 100")),
              PrintResult::NoLibrary);
@@ -309,7 +309,7 @@ void PrintBindingTest::reportsTheStatus()
     QFETCH(QString, message);
     qputenv("NUMLAB_RECORDING_STATUS", status);
 
-    const Exercise01Worksheet problems = makeExercise01Worksheet(4, 30, 11);
+    const ex01::Worksheet problems = exercise01Records(4, 30, 11);
     QCOMPARE(printWorksheet(QStringLiteral("\\Data\\Tisk.dll"), "TR1", problems.data(), 30, QStringLiteral("Ema"),
                             QStringLiteral("desetinná čísla")),
              result);
@@ -336,7 +336,7 @@ void PrintBindingTest::refusesAnEntryPointOfAnotherKind_data()
 void PrintBindingTest::refusesAnEntryPointOfAnotherKind()
 {
     QFETCH(QString, entry);
-    const Exercise01Worksheet problems = makeExercise01Worksheet(2, 10, 2);
+    const ex01::Worksheet problems = exercise01Records(2, 10, 2);
     const QByteArray name = entry.toLatin1();
     QCOMPARE(printWorksheet(QStringLiteral("\\Data\\Tisk.dll"), name.constData(), problems.data(), 10,
                             QStringLiteral("Ema"), QStringLiteral("do 100")),

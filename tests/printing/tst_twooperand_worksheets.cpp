@@ -3,7 +3,7 @@
 // "TR5ZL") prints to PDF what the exercise's own generator makes from the
 // shipped data files, in every offered range; the problems and the answer
 // key are read back with pdftotext.
-#include "Exercise01Records.h"
+#include "Exercise01Sheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "../exercises/TwoOperandAnswers.h"
@@ -110,7 +110,7 @@ void TwoOperandWorksheetsTest::worksheetAsPdf()
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
     const twooperand::Worksheet problems = recordsFor(exercise, range, count);
     const QString name = QStringLiteral("Žofie Šťastná");
-    const QString caption = Exercise01Captions.at(range - 1);
+    const QString caption = rangeCaption(range);
     m_fakes->messages.shown.clear();
     QCOMPARE(printWorksheet(QString::fromLatin1(print::printLibraryFor(exercise)),
                             print::printEntryPointFor(exercise, range), problems.data(), count, name, caption),

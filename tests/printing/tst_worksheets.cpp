@@ -1,8 +1,7 @@
 // The print libraries Tisk, Tisk2 and Tisk3 as the program loads them: the
 // entry points they export, and exercise 01's worksheets written to PDF and
 // read back with pdftotext.
-#include "Exercise01Records.h"
-#include "exercises/ex01/Exercise01.h"
+#include "Exercise01Sheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "printing/PrintLibrary.h"
@@ -137,10 +136,10 @@ void WorksheetsTest::additionWorksheetAsPdf_data()
 {
     QTest::addColumn<int>("range");
     QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("fromExercise"); // records from exercise 01's own generator and data files
+    QTest::addColumn<bool>("installed"); // the print path's own generation, on the installed data pack
     for (int range = 1; range <= 6; ++range) {
-        QTest::addRow("%s, 50", qPrintable(Exercise01Captions.at(range - 1))) << range << 50 << false;
-        QTest::addRow("%s, 50, exercise", qPrintable(Exercise01Captions.at(range - 1))) << range << 50 << true;
+        QTest::addRow("%s, 50", qPrintable(rangeCaption(range))) << range << 50 << false;
+        QTest::addRow("%s, 50, installed", qPrintable(rangeCaption(range))) << range << 50 << true;
     }
     QTest::addRow("do 20, 10") << 1 << 10 << false;
     QTest::addRow("zlomky, 10") << 6 << 10 << false;
@@ -150,19 +149,17 @@ void WorksheetsTest::additionWorksheetAsPdf()
 {
     QFETCH(int, range);
     QFETCH(int, count);
-    QFETCH(bool, fromExercise);
+    QFETCH(bool, installed);
     const QString pdf = m_installation->root() + QStringLiteral("/worksheet.pdf");
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
 
-    static_assert(sizeof(ex01::Worksheet) == sizeof(Exercise01Worksheet));
-    Exercise01Worksheet problems = makeExercise01Worksheet(range, count, 100u + range);
-    if (fromExercise) {
+    ex01::Worksheet problems = exercise01Records(range, count, 100u + range);
+    if (installed) {
         m_installation->writeFullPack();
-        const ex01::Worksheet records = ex01::worksheetRecords(ex01::generateForPrint(range, count));
-        std::memcpy(problems.data(), records.data(), sizeof records);
+        problems = ex01::worksheetRecords(ex01::generateForPrint(range, count));
     }
     const QString name = QStringLiteral("Žofie Šťastná-Čermáková");
-    const QString caption = Exercise01Captions.at(range - 1);
+    const QString caption = rangeCaption(range);
     QCOMPARE(printWorksheet(QString::fromLatin1(print::printLibraryFor(1)), print::printEntryPointFor(1, range),
                             problems.data(), count, name, caption),
              PrintResult::Printed);
@@ -170,7 +167,7 @@ void WorksheetsTest::additionWorksheetAsPdf()
 
     if (const QByteArray keep = qgetenv("NUMLAB_KEEP_WORKSHEETS"); !keep.isEmpty()) {
         const QString copy = QString::fromLocal8Bit(keep) +
-                             QStringLiteral("/%1-%2%3.pdf").arg(range).arg(count).arg(fromExercise ? "-ex" : "");
+                             QStringLiteral("/%1-%2%3.pdf").arg(range).arg(count).arg(installed ? "-installed" : "");
         QFile::remove(copy);
         QFile::copy(pdf, copy);
     }
@@ -237,7 +234,7 @@ void WorksheetsTest::additionWorksheetAsPdf()
 void WorksheetsTest::printerFailureIsReported()
 {
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(m_installation->root() + QStringLiteral("/no/such/dir/x.pdf")));
-    const Exercise01Worksheet problems = makeExercise01Worksheet(1, 20, 4);
+    const ex01::Worksheet problems = exercise01Records(1, 20, 4);
     QCOMPARE(printWorksheet(QString::fromLatin1(print::TiskLibrary), "TR1", problems.data(), 20, QStringLiteral("Ema"),
                             QStringLiteral("do 20")),
              PrintResult::Failed);
@@ -267,7 +264,7 @@ void WorksheetsTest::cancellingThePrintDialogPrintsNothing()
         shown = true;
         dialog->reject();
     });
-    const Exercise01Worksheet problems = makeExercise01Worksheet(2, 20, 8);
+    const ex01::Worksheet problems = exercise01Records(2, 20, 8);
     QCOMPARE(printWorksheet(QString::fromLatin1(print::TiskLibrary), "TR1", problems.data(), 20, QStringLiteral("Ema"),
                             QStringLiteral("do 100")),
              PrintResult::Cancelled);
@@ -285,7 +282,7 @@ void WorksheetsTest::withoutPrinterTheDialogWritesPdf()
         suggested = dialog->printer()->outputFileName();
         dialog->accept();
     });
-    const Exercise01Worksheet problems = makeExercise01Worksheet(3, 10, 8);
+    const ex01::Worksheet problems = exercise01Records(3, 10, 8);
     QCOMPARE(printWorksheet(QString::fromLatin1(print::TiskLibrary), "TR1", problems.data(), 10,
                             QStringLiteral("Ema Nová"), QStringLiteral("přes 100")),
              PrintResult::Printed);

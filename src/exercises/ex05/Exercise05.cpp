@@ -138,7 +138,7 @@ std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table)
         table.failData(QStringLiteral("section 3 is longer than section 1"));
     Randomize();
     return generateForms<Missing>(onlyForm1(count), table.fileName(), [&](Missing missing) -> std::optional<Problem> {
-        const int line = Random(s3) + 1;
+        const int line = table.drawLineAmongFirst(s3);
         const QString xText = expandTemplate(table.templateAt(line, 1), 1, 9, UsedCharacters);
         const QString yText = expandTemplate(table.templateAt(line, 2), 1, 9, UsedCharacters);
         const double x = table.numberFrom(xText);

@@ -1,5 +1,6 @@
 #include "Answers.h"
 
+#include "platform/Errors.h"
 #include "platform/Locale.h"
 #include "shell/Shared.h"
 
@@ -68,13 +69,44 @@ bool answerIsRight(const QString& boxText, const std::function<double(double)>& 
 
 bool fractionAnswerIsRight(const QString& numeratorText, const QString& denominatorText, double value)
 {
+    return fractionAnswerIsRight(numeratorText, denominatorText, [value](double n, double m) { return value - n / m; });
+}
+
+bool fractionAnswerIsRight(const QString& numeratorText, const QString& denominatorText,
+                           const std::function<double(double n, double m)>& residual)
+{
     const std::optional<double> n = readWholeAnswer(numeratorText);
     const std::optional<double> m = readWholeAnswer(denominatorText);
     if (!n || !m || *m == 0.0)
         return false;
     if (GreatestCommonDivisor(std::fabs(*n), std::fabs(*m)) != 1.0)
         return false;
-    return isZeroAfterMulti(value - *n / *m);
+    return isZeroAfterMulti(residual(*n, *m));
+}
+
+bool equalFractionAnswerIsRight(const QString& numeratorText, const QString& denominatorText,
+                                const std::function<double(double n, double m)>& residual)
+{
+    const std::optional<double> n = readAnswer(numeratorText);
+    const std::optional<double> m = readAnswer(denominatorText);
+    // -0 compares equal to 0: "-0" is a zero denominator too.
+    if (!n || !m || *m == 0.0)
+        return false;
+    return isZeroAfterMulti(residual(*n, *m));
+}
+
+bool answerEquals(const QString& boxText, const Rational& expected)
+{
+    if (const std::optional<Rational> exact = Rational::fromText(boxText)) {
+        try {
+            return isZeroAfterMulti(expected - *exact);
+        } catch (const ConversionError&) {
+            // Too many digits for an exact difference: judged in floating
+            // point below, never an error for what a pupil typed.
+        }
+    }
+    const std::optional<double> value = readAnswer(boxText);
+    return value && isZeroAfterMulti(expected.toDouble() - *value);
 }
 
 } // namespace numlab

@@ -4,6 +4,8 @@
 // compares the result with exactly 0: this absorbs the representation error
 // of decimal numbers with up to nine decimal places (7,5 and 7,50 are the
 // same answer).
+#include "Rational.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -46,5 +48,25 @@ bool answerIsRight(const QString& boxText, const std::function<double(double)>& 
 // when Multi(value - n/m) is 0. So 1/2 is right for 1/4 + 1/4, 2/4 is not,
 // and -1/6 and 1/-6 are both right for 1/3 - 1/2.
 bool fractionAnswerIsRight(const QString& numeratorText, const QString& denominatorText, double value);
+// The same with the exercise's own residual: right when Multi(residual(n, m))
+// is 0 (exercise 05: (A / B) / (C / D) - n / m).
+bool fractionAnswerIsRight(const QString& numeratorText, const QString& denominatorText,
+                           const std::function<double(double n, double m)>& residual);
+
+// The rule for a fraction answer n/m where any fraction of the right value
+// counts, reduced or not: wrong when either box holds no number or when m
+// reads as 0 ("0", "00", "0,0", "-0"), without dividing; otherwise right when
+// Multi(residual(n, m)) is 0. There is no whole-number test, so "0,5" over
+// "1" is right for 1/2. Each exercise gives its residual:
+//     exercise 09: value - n / m, so -6/8, -3/4 and 3/-4 are right for -6/8;
+//     exercise 12: n x d / m - b (the cell's b/d against the typed n/m).
+bool equalFractionAnswerIsRight(const QString& numeratorText, const QString& denominatorText,
+                                const std::function<double(double n, double m)>& residual);
+
+// One answer box against a value worked out exactly (Rational.h): right when
+// the box holds a number v and Multi(expected - v) is 0. The box text is read
+// exactly where it has at most 18 significant digits, so the verdict does not
+// depend on binary rounding; a longer number is read as a double.
+bool answerEquals(const QString& boxText, const Rational& expected);
 
 } // namespace numlab

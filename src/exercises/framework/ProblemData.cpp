@@ -102,10 +102,9 @@ void TemplateTable::loadLines(const QStringList& lines, const QString& fileName)
             if (semicolonLine == 0 || dollarLine == 0 || dollarLine <= semicolonLine)
                 failData(QStringLiteral("the section separators ';' and '$' are missing"));
             m_sections[2] = m_count - m_sections[0] - m_sections[1] - 2;
-            for (int s = 0; s < 3; ++s) {
-                if (m_sections[static_cast<size_t>(s)] <= 0)
-                    failData(QStringLiteral("section %1 is empty").arg(s + 1));
-            }
+            // An empty section is no fault of the file as long as nothing
+            // draws from it (a range may use two of the three sections):
+            // drawSectionLine reports it when it is drawn.
         }
     } catch (...) {
         const QString name = m_fileName;
@@ -198,6 +197,17 @@ int TemplateTable::drawSectionLine(int section) const
     case 2: return m_sections[0] + 2 + Random(count);
     default: return m_sections[0] + m_sections[1] + 3 + Random(count);
     }
+}
+
+int TemplateTable::drawLineAmongFirst(int lines) const
+{
+    if (m_count <= 0)
+        failData(QStringLiteral("no data file is loaded"));
+    if (lines <= 0)
+        failData(QStringLiteral("there are no lines to draw from"));
+    if (lines > m_count)
+        failData(QStringLiteral("a line among the first %1 is drawn, but the file has only %2").arg(lines).arg(m_count));
+    return Random(lines) + 1;
 }
 
 double TemplateTable::numberFrom(const QString& expandedText) const

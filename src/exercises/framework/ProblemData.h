@@ -24,11 +24,16 @@
 // starts nothing and the characters after it are dropped.
 //
 // Faults in a file are data-file errors (FileError, reported by the
-// program-wide handler as data files that cannot be loaded): a file that
-// cannot be read, a file without lines, a sectioned file without its two
-// separators or with an empty section, a comparison or pair line that breaks
-// its format, a template whose expansion is not a number, and a file whose
-// templates never meet a generator's conditions (see DrawGuard).
+// program-wide handler as data files that cannot be loaded). When the file
+// loads: a file that cannot be read, a file without lines, a sectioned file
+// without its two separators (or with "$" before ";"), a comparison or pair
+// line that breaks its format. When a generator draws: an empty section (a
+// file may leave a section empty that its range never draws from, such as
+// the third of P07zap.dat), a template whose expansion is not a number, and
+// templates that never meet a generator's conditions (see DrawGuard).
+//
+// A range that reads two files, each into a table of its own (exercise 13),
+// keeps them in a RangeTables (DataFiles.h).
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -88,8 +93,13 @@ public:
     // Random(TemplateCount) + 1: a line of the whole file.
     int drawLine() const;
     // A line of section 1 to 3: Random(s1) + 1, s1 + 2 + Random(s2),
-    // s1 + s2 + 3 + Random(s3).
+    // s1 + s2 + 3 + Random(s3). An empty section throws FileError.
     int drawSectionLine(int section) const;
+    // Random(lines) + 1: a line among the first `lines` lines of the file,
+    // whatever sections it has (exercise 05's decimal range draws among the
+    // first s3 lines: drawLineAmongFirst(SectionCount(3))). Throws FileError
+    // when `lines` is 0 or less (an empty section) or more than the file has.
+    int drawLineAmongFirst(int lines) const;
 
     // Reads an expanded template as a number (decimal comma). A text that is
     // not a number is a fault of this data file: throws FileError.
