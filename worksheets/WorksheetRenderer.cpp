@@ -34,7 +34,7 @@ constexpr double SignBoxSize = 78;       // the square box for a comparison sign
 constexpr double DifferenceGap = 18;     // between "o" and its box
 constexpr double DefaultPictureScale = 3; // page units per picture pixel
 constexpr double CellPadding = 22;       // around the text of a figure's cell
-constexpr double MinCellWidth = 130;
+constexpr double MinCellWidth = 150;
 constexpr double CellInset = 10;         // the writing box inside an answer cell
 constexpr double RowSpacing = 12;        // least space between two rows
 constexpr double MaxPitchFactor = 2.5;   // rows never spread further than this
@@ -166,8 +166,11 @@ QSizeF WorksheetRenderer::cellSize(const Figure& figure) const
             width = std::max(width, markedWidth(font, cell.text) + 2 * CellPadding);
         }
     }
-    const double height = fractions ? 2 * line + 2 * FractionGap + CellPadding : line + 2 * CellPadding;
-    return {width, std::max(height, AnswerBoxHeight + 2 * CellInset)};
+    // A fraction cell holds two lines, or two writing boxes over a bar.
+    const double height = fractions ? std::max(2 * line + 2 * FractionGap + CellPadding,
+                                               2 * FractionBoxHeight + 2 * FractionGap + 2 * CellInset)
+                                    : std::max(line + 2 * CellPadding, AnswerBoxHeight + 2 * CellInset);
+    return {width, height};
 }
 
 QSizeF WorksheetRenderer::figureSize(const Figure& figure) const
@@ -491,10 +494,9 @@ void WorksheetRenderer::paintCell(QPainter& painter, const Cell& cell, const QRe
             return;
         }
         const double centre = box.center().y();
-        paintBox(painter, QRectF(box.left(), box.top(), box.width(), centre - FractionGap / 2 - box.top()),
-                 cell.numerator, key);
-        paintBox(painter, QRectF(box.left(), centre + FractionGap / 2, box.width(), box.bottom() - centre - FractionGap / 2),
-                 cell.denominator, key);
+        const double half = std::min(FractionBoxHeight, box.height() / 2 - FractionGap);
+        paintBox(painter, QRectF(box.left(), centre - FractionGap - half, box.width(), half), cell.numerator, key);
+        paintBox(painter, QRectF(box.left(), centre + FractionGap, box.width(), half), cell.denominator, key);
         painter.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(box.left(), centre), QPointF(box.right(), centre));
         return;
