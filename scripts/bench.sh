@@ -6,7 +6,21 @@
 #   screens_ms  exec to the long-lived screens   target <= 500 ms
 #   wait_cpu_ms processor time of a 2 s wait     target < 20 ms (1 % of a core)
 #   rss_kb      peak resident memory after start target <= 60 MB
+# and, for every exercise and range of the table below (medians):
+#   records_ms  a 50-problem worksheet's records   target <= 5 ms
+#   page_ms     continue clicked to the next page painted   target <= 50 ms
+#   session_MB  peak memory of a whole 50-problem session   target <= 60 MB
 set -euo pipefail
+
+# The exercises the benchmark times, one line each: "exercise: ranges".
+# Each exercise adds its own line.
+exercises='
+01: 1 2 3 4 5 6
+02: 1 2 3 4 5 6
+04: 2 3 4 5 6
+05: 2 3 4 5 6
+'
+
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${RUNS:-7}"
 "$root/scripts/deps.sh"
@@ -42,3 +56,20 @@ printf 'intro painted   %8s ms  (ratio %s, target <= 1.5)\n' "$intro" "$(awk -v 
 printf 'screens created %8s ms  (target <= 500)\n' "$screens"
 printf 'wait CPU        %8s ms in 2000 ms  (target < 20)\n' "$cpu"
 printf 'peak RSS        %8s kB  (target <= 61440)\n' "$rss"
+
+# The exercises, with a print library that takes the records and returns.
+mkdir -p "$tmp/data/Data"
+for lib in Tisk Tisk2 Tisk3; do cp "$build/tests/printing/RecordingTisk.so" "$tmp/data/Data/$lib.so"; done
+printf '\n%-9s %-6s %11s %9s %11s   (targets: 5 ms, 50 ms, 60 MB)\n' exercise range records_ms page_ms session_MB
+while read -r line; do
+  [ -n "$line" ] || continue
+  exercise="${line%%:*}"
+  for range in ${line#*:}; do
+    : > "$tmp/samples"
+    (run records "$exercise" "$range") 2>/dev/null >> "$tmp/samples" || true
+    (run page "$exercise" "$range") 2>/dev/null >> "$tmp/samples" || true
+    (run session "$exercise" "$range") 2>/dev/null >> "$tmp/samples" || true
+    printf '%-9s %-6s %11s %9s %11s\n' "$exercise" "$range" "$(median records_ms)" "$(median page_ms)" \
+      "$(median session_rss_kb | awk '{ if ($1 == "n/a") print $1; else printf "%.1f", $1 / 1024 }')"
+  done
+done <<< "$exercises"

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Renders every screen of numlab to PNG files (headless) into the given
-# directory (default: build/screens); further arguments name the number ranges
-# (1 to 6) in which the screens of exercises 01, 02, 04 and 05 are rendered
-# (default: all six).
+# directory (default: build/screens). Then the exercise screens: the
+# exercise given by number (1 to 15) in the number ranges given (1 to 6;
+# default: every range it offers), or every exercise that exists in every
+# range it offers; each as MainFormNN-<range>.png and, checked with nothing
+# typed, MainFormNN-<range>-marked.png.
+#   scripts/screenshots.sh                  everything
+#   scripts/screenshots.sh out 7 2 5        exercise 07, ranges 2 and 5, into out/
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

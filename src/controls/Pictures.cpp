@@ -6,6 +6,7 @@
 #include "../shell/Shared.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,8 +23,28 @@ PictureControl::PictureControl(QWidget* parent, const QString& objectName) : QWi
 
 void PictureControl::setPicture(const QPixmap& picture)
 {
-    m_picture = picture;
+    m_picture = m_transparent ? colourKeyed(picture) : picture;
     update();
+}
+
+void PictureControl::setTransparent(bool transparent)
+{
+    if (transparent == m_transparent)
+        return;
+    m_transparent = transparent;
+    if (transparent)
+        setPicture(m_picture);
+}
+
+QPixmap colourKeyed(const QPixmap& picture)
+{
+    if (picture.isNull())
+        return picture;
+    const QImage image = picture.toImage();
+    const QColor key = image.pixelColor(0, image.height() - 1);
+    QPixmap out = picture;
+    out.setMask(QBitmap::fromImage(image.createMaskFromColor(key.rgb(), Qt::MaskInColor)));
+    return out;
 }
 
 void PictureControl::loadPicture(const QString& relativeName)

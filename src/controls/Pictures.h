@@ -18,8 +18,16 @@ class PictureControl : public QWidget {
 public:
     explicit PictureControl(QWidget* parent = nullptr, const QString& objectName = QString());
 
+    // Shows the picture at the control's top-left corner. With colour-key
+    // transparency on, the colour of the picture's bottom-left pixel is left
+    // out wherever it occurs, so what lies under the control shows there.
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
+    // Colour-key transparency for every picture set from now on (off by
+    // default); turning it on also applies it to the picture shown, turning
+    // it off only to pictures set later.
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return m_transparent; }
     // Loads a data-directory picture (DataDir + relative name); a missing file
     // throws FileError.
     void loadPicture(const QString& relativeName);
@@ -46,6 +54,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    bool m_transparent = false;
     int m_tag = 0;
     bool m_pressed = false;
     bool m_inside = false;
@@ -86,6 +95,10 @@ private:
     std::shared_ptr<ImageList> m_onObr;
     std::shared_ptr<ImageList> m_outObr;
 };
+
+// The picture with its bottom-left pixel's colour made see-through (a null
+// picture stays null).
+QPixmap colourKeyed(const QPixmap& picture);
 
 // The twin name of a picture: "h" before the extension (mzpet.bmp -> mzpeth.bmp).
 QString highlightName(const QString& plainName);

@@ -1,12 +1,12 @@
 #include "ExerciseCatalog.h"
 
+#include "../printing/PrintRecords.h"
+
 #include <array>
 
 namespace numlab {
 
 namespace {
-
-
 
 // Ranges 1 to 6 offered by exercises 1 to 15.
 constexpr bool Y = true;
@@ -62,7 +62,7 @@ bool rangeOffered(int exercise, int range)
 
 bool printOffered(int exercise)
 {
-    return validExercise(exercise) && exercise != MemoryGameExercise;
+    return print::printLibraryFor(exercise) != nullptr;
 }
 
 int categoryExerciseCount(int category)

@@ -16,7 +16,8 @@ constexpr int MaxPupilNameLength = 35;
 
 // Whether the exercise offers the number range.
 bool rangeOffered(int exercise, int range);
-// Whether a worksheet can be printed for the exercise (all but the memory game).
+// Whether a worksheet can be printed for the exercise: whether it has a print
+// library (all but the memory game).
 bool printOffered(int exercise);
 
 // The main menu's grouping: category 1 to 6 holds two or three exercises.

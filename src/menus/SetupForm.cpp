@@ -10,7 +10,6 @@
 #include "SelectForm.h"
 #include "SessionSettings.h"
 
-#include <QBitmap>
 #include <QLineEdit>
 
 namespace numlab {
@@ -64,19 +63,6 @@ QString boardPicture(int k, bool chosen)
     return setupPicture(QStringLiteral("pex%1%2.bmp").arg(k + 2).arg(chosen ? QStringLiteral("h") : QString()));
 }
 
-// A picture drawn transparently: the colour of its bottom-left pixel lets the
-// screen show through.
-QPixmap transparentPicture(const QPixmap& picture)
-{
-    if (picture.isNull())
-        return picture;
-    const QImage image = picture.toImage();
-    const QColor key = image.pixelColor(0, image.height() - 1);
-    QPixmap out = picture;
-    out.setMask(QBitmap::fromImage(image.createMaskFromColor(key.rgb(), Qt::MaskInColor)));
-    return out;
-}
-
 // Resets PrintMode however the creation of the exercise screen ends.
 struct PrintModeScope {
     explicit PrintModeScope(bool on) { session().PrintMode = on; }
@@ -117,6 +103,7 @@ TSetupForm::TSetupForm(QWidget* parent) : Screen(QStringLiteral("SetupForm"), pa
 
     Priklady = new PictureControl(this, QStringLiteral("Priklady"));
     Priklady->place(6, 90, 225, 45);
+    Priklady->setTransparent(true);
     PravaSipka = new PictureControl(this, QStringLiteral("PravaSipka"));
     PravaSipka->place(416, 157, 88, 100);
     LevaSipka = new PictureControl(this, QStringLiteral("LevaSipka"));
@@ -214,7 +201,7 @@ void TSetupForm::Show()
 
 void TSetupForm::loadTitle()
 {
-    Priklady->setPicture(transparentPicture(loadBitmap(session().TitleBitmapPath)));
+    Priklady->setPicture(loadBitmap(session().TitleBitmapPath));
 }
 
 void TSetupForm::FormShow()

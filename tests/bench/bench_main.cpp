@@ -4,6 +4,10 @@
 //          and to the long-lived screens created, and the peak RSS in kB
 //   bare   a bare Qt window: milliseconds from exec to its first paint
 //   wait   processor time used during WaitMilliseconds(2000)
+//   records|page|session EXERCISE RANGE   the exercise measurements of
+//          ExerciseBench.cpp, after program start
+#include "ExerciseBench.h"
+#include "exercises/Exercises.h"
 #include "platform/Messages.h"
 #include "shell/Application.h"
 #include "shell/Shared.h"
@@ -15,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 
@@ -22,24 +27,17 @@ using namespace numlab;
 
 namespace {
 
+// The exercise measurement to run once the main menu is up, if any.
+QByteArray g_exerciseMode;
+int g_exercise = 0;
+int g_range = 0;
+
 double msSinceExec()
 {
     timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
     const double t0 = qgetenv("NUMLAB_BENCH_T0").toDouble();
     return (now.tv_sec * 1e9 + now.tv_nsec - t0) / 1e6;
-}
-
-long peakRssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 void onStep(const char* step)
@@ -50,7 +48,10 @@ void onStep(const char* step)
     else if (s == "main screens created")
         std::printf("screens_ms %.1f\n", msSinceExec());
     else if (s == "message loop") {
-        std::printf("rss_kb %ld\n", peakRssKb());
+        if (g_exerciseMode.isEmpty())
+            std::printf("rss_kb %ld\n", peakRssKb());
+        else
+            runExerciseBench(g_exerciseMode, g_exercise, g_range);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     std::fflush(stdout);
@@ -96,6 +97,12 @@ int main(int argc, char** argv)
         WaitMilliseconds(2000);
         std::printf("wait_cpu_ms %.1f\n", cpuMs() - before);
         return 0;
+    }
+    if (mode == "records" || mode == "page" || mode == "session") {
+        g_exerciseMode = mode;
+        g_exercise = argc > 2 ? std::atoi(argv[2]) : 0;
+        g_range = argc > 3 ? std::atoi(argv[3]) : 0;
+        registerExercises();
     }
     // The display cannot switch under Xvfb; its message must not wait for a click.
     RecordingMessageService quiet;

@@ -94,6 +94,7 @@ private Q_SLOTS:
     // Last: the test tool keeps the pointer grabbed after this one.
     void releaseOutsideIsNoClick();
     void doubleClickIsOneClick();
+    void colourKeyTransparency();
 };
 
 void PicturesTest::stripSlicesIntoFrames()
@@ -328,6 +329,38 @@ void PicturesTest::tabStaysOnTopScreen()
     top.hideScreen();
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), hiddenBox);
+}
+
+void PicturesTest::colourKeyTransparency()
+{
+    // A picture whose bottom-left pixel is magenta, with a red square and
+    // magenta elsewhere too.
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    for (int x = 2; x < 6; ++x)
+        for (int y = 1; y < 4; ++y)
+            image.setPixelColor(x, y, Qt::red);
+    const QPixmap picture = QPixmap::fromImage(image);
+
+    PictureControl control;
+    control.setPicture(picture);
+    // Off by default: every pixel as drawn.
+    QVERIFY(!control.isTransparent());
+    QVERIFY(!control.picture().hasAlpha());
+
+    auto alphaAt = [&](int x, int y) { return qAlpha(control.picture().toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y)); };
+    // Turning it on applies it to the picture shown, and to later ones.
+    control.setTransparent(true);
+    QCOMPARE(alphaAt(0, 5), 0);
+    QCOMPARE(alphaAt(7, 0), 0);
+    QCOMPARE(alphaAt(3, 2), 255);
+    QImage other = image;
+    other.setPixelColor(0, 5, Qt::red);
+    control.setPicture(QPixmap::fromImage(other));
+    // Now red is the key: the square goes, the magenta stays.
+    QCOMPARE(alphaAt(3, 2), 0);
+    QCOMPARE(alphaAt(7, 0), 255);
+    QVERIFY(colourKeyed(QPixmap()).isNull());
 }
 
 QTEST_MAIN(PicturesTest)

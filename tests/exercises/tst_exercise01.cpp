@@ -124,17 +124,26 @@ private:
 void Exercise01Test::rangeSettings()
 {
     const ExerciseInfo& info = ex01::info();
-    QCOMPARE(info.title, QStringLiteral("Sčítání dvou čísel"));
+    QCOMPARE(info.title(), QStringLiteral("Sčítání dvou čísel"));
+    QVERIFY(info.matchesCatalogue());
     QCOMPARE(info.ranges.size(), size_t(6));
+    QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_01.bmp"));
+    QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help01.bmp"));
+    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk.dll"));
     for (int range = 1; range <= 5; ++range) {
         QCOMPARE(info.range(range)->pages.pageSize, 20);
-        QCOMPARE(info.range(range)->printEntry, QStringLiteral("TR1"));
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR1"));
+        QCOMPARE(info.range(range)->pads, ScratchPads::None);
     }
     QCOMPARE(info.range(6)->pages.pageSize, 10);
-    QCOMPARE(info.range(6)->printEntry, QStringLiteral("TR1ZL"));
+    QCOMPARE(QString::fromLatin1(info.printEntry(6)), QStringLiteral("TR1ZL"));
+    QCOMPARE(info.range(6)->pads, ScratchPads::Both);
     QCOMPARE(info.range(1)->dataFile, QString());
     QCOMPARE(info.range(4)->dataFile, QStringLiteral("\\Data\\P01des.dat"));
-    QCOMPARE(info.range(6)->paperBitmap, QStringLiteral("\\Bitmap\\Mat\\01zl.bmp"));
+    QCOMPARE(info.range(6)->papers.size(), size_t(2));
+    QCOMPARE(info.range(6)->papers[1].bitmap, QStringLiteral("\\Bitmap\\Mat\\01zl.bmp"));
+    QCOMPARE(info.subtitleBitmap(6), QStringLiteral("\\Bitmap\\Mat\\tt_zku.bmp"));
+    QCOMPARE(info.resultsFile(2), QStringLiteral("P01do100.res"));
     QVERIFY(info.range(7) == nullptr);
     QCOMPARE(rangeCaption(3), QStringLiteral("přes 100"));
 }

@@ -4,6 +4,7 @@
 // help, the scratch pads, answers that are no number, a data file that can
 // never give a problem, and the print path through the real print library.
 #include "../printing/InstallPrintLibraries.h"
+#include "ScreenFixtures.h"
 #include "TestSupport.h"
 #include "DataPack.h"
 #include "exercises/Exercises.h"
@@ -48,38 +49,6 @@ using ex01::TMainForm01;
 namespace {
 
 const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
-const QPoint Neutral(320, 100);
-
-// The long-lived screens on a stage, made by the same code as program start,
-// with the exercises registered as the program registers them.
-struct Program {
-    Stage stage;
-    Program()
-    {
-        stage.resize(640, 480);
-        stage.show();
-        createMainScreens();
-        createTableScreens();
-        showMainWindow();
-        registerExercises();
-    }
-    ~Program() { destroyLongLivedScreens(); }
-};
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QImage asImage(const QPixmap& p)
-{
-    return p.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-bool shows(const PictureControl* control, const QString& relative)
-{
-    return !control->picture().isNull() && asImage(control->picture()) == asImage(loadBitmap(DataDir + relative));
-}
 
 const QString OkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
 const QString KoPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
@@ -157,7 +126,6 @@ private Q_SLOTS:
     void printWritesWorksheet();
     void printerFailureClosesScreen();
     void printWithoutLibraryReturnsToSetup();
-    void renderEachRange();
 
 private:
     // Setup screen of exercise 01: range, count button k (10 k problems),
@@ -218,30 +186,13 @@ void Main01Test::cleanup()
 
 void Main01Test::chooseOnSetup(int range, int k, const QString& name)
 {
-    for (int category = 1; category <= CategoryCount; ++category) {
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (exerciseInSlot(category, slot) == 1) {
-                SelectForm->ILeftClick(category);
-                SelectForm->RightClick(1, slot);
-            }
-        }
-    }
+    QVERIFY(test::chooseOnSetup(1, range, k, name));
     QCOMPARE(m_program->stage.topScreen(), SetupForm);
-    QTest::mouseClick(SetupForm->IRange[range - 1], Qt::LeftButton);
-    QTest::mouseClick(SetupForm->ICount[k - 1], Qt::LeftButton);
-    SetupForm->setJmeno(name);
 }
 
 TMainForm01* Main01Test::openExercise(int range, int k, const QString& name)
 {
-    chooseOnSetup(range, k, name);
-    if (QTest::currentTestFailed())
-        return nullptr;
-    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    auto* form = qobject_cast<TMainForm01*>(m_program->stage.topScreen());
-    if (form)
-        QTest::mouseMove(form, Neutral);
-    return form;
+    return qobject_cast<TMainForm01*>(test::openExercise(*m_program, 1, range, k, name));
 }
 
 void Main01Test::answerPage(TMainForm01* form, const QList<int>& wrong, const QList<int>& empty)
@@ -267,7 +218,7 @@ void Main01Test::check(TMainForm01* form)
 
 QString Main01Test::resultsFile(int range) const
 {
-    return ResultsDir + QLatin1Char('\\') + ex01::info().range(range)->resultsFile.mid(1);
+    return ResultsDir + QLatin1Char('\\') + ex01::info().resultsFile(range);
 }
 
 QStringList Main01Test::sessionLogLines() const
@@ -300,7 +251,7 @@ void Main01Test::wholeSession()
     QPointer<TMainForm01> form = openExercise(range, 5, name);
     QVERIFY(form);
     QCOMPARE(form->RangeTitle, rangeCaption(range));
-    QVERIFY(shows(form->TT, ex01::info().range(range)->subtitleBitmap));
+    QVERIFY(shows(form->TT, ex01::info().subtitleBitmap(range)));
     QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_01.bmp")));
     QCOMPARE(Tabulka1Form->TableFileName, resultsFile(range));
 
@@ -372,20 +323,23 @@ void Main01Test::wholeSession()
 
 void Main01Test::tenProblemsAreOnePage()
 {
-    QPointer<TMainForm01> form = openExercise(1, 1);
-    QVERIFY(form);
-    QCOMPARE(form->ShownCount(), 10);
-    QCOMPARE(form->laidOutCount(), 10);
-    QVERIFY(form->Priklad1->isVisible());
-    QVERIFY(!form->Priklad2->isVisible());
-    answerPage(form);
-    check(form);
-    QCOMPARE(form->RightCount(), 10);
-    QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
-    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
-    QVERIFY(readTextLines(resultsFile(1)).contains(QStringLiteral("Eva|10|0|%1").arg(MarkForResult(10, 10))));
-    flushDeletes();
-    QVERIFY(!form);
+    // Through the whole-session driver every exercise's test uses.
+    const QStringList rowsBefore = resultsRows(1, 1);
+    bool layoutSeen = false;
+    const SessionRun run = runWholeSession(*m_program, 1, 1, 1, QStringLiteral("Eva"), [&](ExerciseScreen* screen, int) {
+        auto* form = qobject_cast<TMainForm01*>(screen);
+        layoutSeen = form && form->ShownCount() == 10 && form->laidOutCount() == 10 && form->Priklad1->isVisible() &&
+                     !form->Priklad2->isVisible();
+        if (form)
+            answerPage(form, {4});
+    });
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    QVERIFY(layoutSeen);
+    QVERIFY(run.ended);
+    QCOMPARE(run.shownCounts, QList<int>{10});
+    QCOMPARE(run.right, 9);
+    QCOMPARE(run.wrong, 1);
+    QCOMPARE(recordedSession(1, 1, QStringLiteral("Eva"), run, rowsBefore), QString());
 }
 
 void Main01Test::emptyCheckMarksEverythingWrong()
@@ -831,26 +785,6 @@ void Main01Test::printWithoutLibraryReturnsToSetup()
     QCOMPARE(m_program->stage.topScreen(), SetupForm);
     flushDeletes();
     QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
-}
-
-// ---- pictures to look at -------------------------------------------------------
-
-void Main01Test::renderEachRange()
-{
-    const QString dir = QDir::currentPath();
-    for (int range = 1; range <= 6; ++range) {
-        QPointer<TMainForm01> form = openExercise(range, 2, QStringLiteral("Eva"));
-        QVERIFY(form);
-        answerPage(form, {2, 13}, {4});
-        if (range == 6)
-            form->Stitek2Click();
-        QVERIFY(form->grab().save(dir + QStringLiteral("/main01_range%1_typed.png").arg(range)));
-        check(form);
-        QVERIFY(form->grab().save(dir + QStringLiteral("/main01_range%1_marked.png").arg(range)));
-        QTest::mouseClick(form->IZpet, Qt::LeftButton);
-        flushDeletes();
-        SetupForm->IZpetClick();
-    }
 }
 
 int main(int argc, char** argv)

@@ -180,27 +180,31 @@ void TwoOperandTest::rangeSettings()
     const ExerciseInfo& info = infoOf(exercise);
     const QString nn = QStringLiteral("0%1").arg(exercise);
     QCOMPARE(info.number, exercise);
-    QCOMPARE(info.title, title);
-    QCOMPARE(info.printLibrary, library);
-    QCOMPARE(info.titleBitmap, QStringLiteral("\\Bitmap\\Mat\\t_%1.bmp").arg(nn));
-    QCOMPARE(info.helpBitmap, QStringLiteral("\\Bitmap\\Help\\help%1.bmp").arg(nn));
+    QCOMPARE(info.title(), title);
+    QCOMPARE(info.printLibrary(), library);
+    QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_%1.bmp").arg(nn));
+    QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help%1.bmp").arg(nn));
     QCOMPARE(int(info.ranges.size()), 7 - firstRange);
     QVERIFY(info.range(firstRange - 1) == nullptr);
+    QVERIFY(info.matchesCatalogue());
     const QStringList subtitles = {"tt_do20", "tt_do100", "tt_pres", "tt_del", "tt_zel", "tt_zku"};
     const QStringList results = {"do20", "do100", "pres", "des", "zap", "zl"};
     const QStringList data = {"", "do", "pres", "des", "zap", ""};
     for (int range = firstRange; range <= 6; ++range) {
         const RangeSettings* r = info.range(range);
         QVERIFY(r);
-        QCOMPARE(r->subtitleBitmap, QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(subtitles[range - 1]));
-        QCOMPARE(r->resultsFile, QStringLiteral("\\P%1%2.res").arg(nn, results[range - 1]));
+        QCOMPARE(info.subtitleBitmap(range), QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(subtitles[range - 1]));
+        QCOMPARE(info.resultsFile(range), QStringLiteral("P%1%2.res").arg(nn, results[range - 1]));
         QCOMPARE(r->dataFile,
                  data[range - 1].isEmpty() ? QString() : QStringLiteral("\\Data\\P%1%2.dat").arg(nn, data[range - 1]));
-        QCOMPARE(r->paperBitmap, range == 6 ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp")
-                                            : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp"));
+        QCOMPARE(int(r->papers.size()), 2);
+        for (const PaperSheet& paper : r->papers)
+            QCOMPARE(paper.bitmap, range == 6 ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp")
+                                              : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp"));
+        QCOMPARE(r->pads, range == 6 ? ScratchPads::Both : ScratchPads::None);
         QCOMPARE(r->pages.pageSize, range == 6 ? 10 : 20);
         QCOMPARE(r->pages.endAtMost, 9);
-        QCOMPARE(r->printEntry, QStringLiteral("TR%1%2").arg(exercise).arg(range == 6 ? "ZL" : ""));
+        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR%1%2").arg(exercise).arg(range == 6 ? "ZL" : ""));
     }
 }
 

@@ -142,7 +142,7 @@ private:
     ExerciseScreen* openExercise(int exercise, int range, int k, const QString& name, bool print = false);
     QString resultsFile(int exercise, int range) const
     {
-        return ResultsDir + QLatin1Char('\\') + infoOf(exercise).range(range)->resultsFile.mid(1);
+        return ResultsDir + QLatin1Char('\\') + infoOf(exercise).resultsFile(range);
     }
 
     std::unique_ptr<PrivateRuntimeDir> m_runtime;
@@ -235,7 +235,7 @@ void TwoOperandScreensTest::wholeRound()
     QCOMPARE(form->objectName(), QStringLiteral("MainForm0%1").arg(exercise));
     QCOMPARE(form->RangeTitle, rangeCaption(range));
     QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_0%1.bmp").arg(exercise)));
-    QVERIFY(shows(form->TT, infoOf(exercise).range(range)->subtitleBitmap));
+    QVERIFY(shows(form->TT, infoOf(exercise).subtitleBitmap(range)));
     QVERIFY(shows(form->Priklad1, fractions ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp")
                                             : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp")));
     QCOMPARE(Tabulka1Form->TableFileName, resultsFile(exercise, range));
@@ -328,7 +328,7 @@ void TwoOperandScreensTest::wholeRound()
     QCOMPARE(rows.size(), resultsBefore.size() + 1);
     QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
     const QStringList record =
-        sessionLogRecord(LogVariant::Marked, name, infoOf(exercise).title, rangeCaption(range), QString::number(right),
+        sessionLogRecord(LogVariant::Marked, name, infoOf(exercise).title(), rangeCaption(range), QString::number(right),
                          QString::number(wrong), mark, numlab::clock().now());
     QVERIFY(record.join(QLatin1Char(' ')).contains(
         exercise == 2 ? QStringLiteral("Odčítání dvou čísel")
@@ -384,7 +384,7 @@ void TwoOperandScreensTest::printWritesWorksheet()
     QCOMPARE(m_program->stage.topScreen(), SetupForm);
     QVERIFY(m_fakes->messages.shown.empty());
     const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY2(text.contains(infoOf(exercise).title), qPrintable(text.left(200)));
+    QVERIFY2(text.contains(infoOf(exercise).title()), qPrintable(text.left(200)));
     QVERIFY(text.contains(QStringLiteral("30.")) && !text.contains(QStringLiteral("31.")));
 }
 

@@ -2,6 +2,7 @@
 // and the single-instance guard, on the real screens with a full data pack.
 // Scenarios that end the program or need two copies run in child processes
 // of this executable (--scenario ...), each a whole program start with fakes.
+#include "ScreenFixtures.h"
 #include "TestSupport.h"
 #include "controls/Screen.h"
 #include "menus/ExerciseCatalog.h"
@@ -45,18 +46,6 @@ namespace {
 const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
 const QString ConversionErrorStart = QStringLiteral("Možné špatné nastavení reprezentace desetinné čárky");
 const QString NoPrinterText = QStringLiteral("Není nainstalována žádná tiskárna.");
-
-QImage asImage(const QPixmap& p)
-{
-    return p.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The picture shown is the data-directory picture.
-bool shows(const PictureControl* control, const QString& relative)
-{
-    return !control->picture().isNull() &&
-           asImage(control->picture()) == asImage(loadBitmap(DataDir + relative));
-}
 
 QString select(const QString& name)
 {
@@ -115,8 +104,6 @@ bool showsTransparent(const PictureControl* control, const QString& relative)
     return opaque > 0 && clear > 0 && qAlpha(shown.pixel(0, shown.height() - 1)) == 0;
 }
 
-// A point of both screens where no control lies.
-const QPoint Neutral(320, 100);
 
 // Moves the pointer onto the control from a place where nothing is, so the
 // control gets a fresh enter.
@@ -134,21 +121,10 @@ int playedCount(const RecordingSoundPlayer& sound, const QString& name)
     return n;
 }
 
-// The long-lived screens of a program run on a stage, made by the same code
-// as program start.
-struct Program {
-    Stage stage;
-    Program()
-    {
-        stage.resize(640, 480);
-        stage.show();
-        createMainScreens();
-        showMainWindow();
-        QTest::mouseMove(SelectForm, Neutral);
-    }
-    ~Program() { destroyLongLivedScreens(); }
-    TSelectForm* menu() const { return SelectForm; }
-    TSetupForm* setupForm() const { return SetupForm; }
+// The main menu and the setup screen alone: no results tables, no exercise
+// registered (each test registers what it needs).
+struct MenuProgram : test::Program {
+    MenuProgram() : test::Program(Tables::No, Exercises::None) {}
 };
 
 // ---- child process scenarios ------------------------------------------------
@@ -158,19 +134,6 @@ void say(const QString& line)
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     std::fflush(stdout);
-}
-
-void pickExercise(int exercise)
-{
-    for (int category = 1; category <= CategoryCount; ++category) {
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (exerciseInSlot(category, slot) == exercise) {
-                SelectForm->ILeftClick(category);
-                SelectForm->RightClick(exercise, slot);
-                return;
-            }
-        }
-    }
 }
 
 // Runs the whole program start with fakes. "run": the program runs until it
@@ -295,8 +258,8 @@ private Q_SLOTS:
     void renderScreens();
 
 private:
-    void openSetup(Program& program, int exercise);
-    void chooseRangeAndCount(Program& program, int range, int k);
+    void openSetup(MenuProgram& program, int exercise);
+    void chooseRangeAndCount(MenuProgram& program, int range, int k);
     QProcess* startChild(const QStringList& args);
     QStringList finish(QProcess* child, int timeoutMs = 30000);
 
@@ -331,14 +294,14 @@ void MenusTest::cleanup()
     m_fakes.reset();
 }
 
-void MenusTest::openSetup(Program& program, int exercise)
+void MenusTest::openSetup(MenuProgram& program, int exercise)
 {
     pickExercise(exercise);
     QVERIFY(program.setupForm()->isVisible());
     QCOMPARE(program.stage.topScreen(), program.setupForm());
 }
 
-void MenusTest::chooseRangeAndCount(Program& program, int range, int k)
+void MenusTest::chooseRangeAndCount(MenuProgram& program, int range, int k)
 {
     QTest::mouseClick(program.setupForm()->IRange[range - 1], Qt::LeftButton);
     QTest::mouseClick(program.setupForm()->ICount[k - 1], Qt::LeftButton);
@@ -402,7 +365,7 @@ void MenusTest::layout()
     QFETCH(int, exercise);
     QFETCH(QString, name);
     QFETCH(QRect, rect);
-    Program program;
+    MenuProgram program;
     if (exercise != 0)
         openSetup(program, exercise);
     QWidget* form = screen == QLatin1String("SelectForm") ? static_cast<QWidget*>(program.menu()) : program.setupForm();
@@ -446,7 +409,7 @@ void MenusTest::hoverConvention()
     QFETCH(bool, sound);
     QFETCH(int, cursor);
     QFETCH(bool, leaveResets);
-    Program program;
+    MenuProgram program;
     QWidget* form = program.menu();
     if (exercise == 0) {
         QTest::mouseClick(program.menu()->ILeft[1], Qt::LeftButton);
@@ -473,7 +436,7 @@ void MenusTest::hoverConvention()
 
 void MenusTest::nothingBeforeACategory()
 {
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->CategoryNumber, 0);
@@ -500,7 +463,7 @@ void MenusTest::categoryShowsItsSlots_data()
 void MenusTest::categoryShowsItsSlots()
 {
     QFETCH(int, category);
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     // Another category first, so the reset of the others shows.
     const int before = category == 1 ? 2 : 1;
@@ -547,7 +510,7 @@ void MenusTest::slotShowsSampleAndOpensSetup()
     QFETCH(int, slot);
     QFETCH(int, exercise);
     QFETCH(int, top);
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     // Start from the other sample height, so the move shows.
     QTest::mouseClick(menu->ILeft[(top == 303 ? 4 : 1) - 1], Qt::LeftButton);
@@ -586,7 +549,7 @@ void MenusTest::slotShowsSampleAndOpensSetup()
 
 void MenusTest::thirdSlotOfTwoExerciseCategoryIsDead()
 {
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     QTest::mouseClick(menu->ILeft[3], Qt::LeftButton);
     QTest::mouseMove(menu, Neutral);
@@ -603,7 +566,7 @@ void MenusTest::thirdSlotOfTwoExerciseCategoryIsDead()
 
 void MenusTest::newCategoryClearsSlotsAndSample()
 {
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     QTest::mouseClick(menu->ILeft[0], Qt::LeftButton);
     hover(menu->IRight[0]);
@@ -621,7 +584,7 @@ void MenusTest::newCategoryClearsSlotsAndSample()
 
 void MenusTest::clickWithoutEnterOpensExerciseUnderPointer()
 {
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     // Category 1, pointer on its first slot; then category 3 is chosen and a
     // click reaches the second slot without an enter before it.
@@ -635,7 +598,7 @@ void MenusTest::clickWithoutEnterOpensExerciseUnderPointer()
 
 void MenusTest::chosenCategoryTakesNoClick()
 {
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     QTest::mouseClick(menu->ILeft[4], Qt::LeftButton);
     m_fakes->sound.played.clear();
@@ -649,7 +612,7 @@ void MenusTest::doubleClickClicksOnce()
     // A double click whose first click changes the screen does not click what
     // appears under the pointer: a double-clicked exercise chooses no range,
     // a double-clicked back button does not ask to end the program.
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     QWindow* window = program.stage.windowHandle();
     QVERIFY(window);
@@ -683,7 +646,7 @@ void MenusTest::exitQuestion_data()
 void MenusTest::exitQuestion()
 {
     QFETCH(bool, yes);
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     QTest::mouseClick(menu->ILeft[1], Qt::LeftButton);
     QSignalSpy closed(menu, &Screen::closed);
@@ -708,7 +671,7 @@ void MenusTest::exitQuestion()
 
 void MenusTest::stageCloseAsksToo()
 {
-    Program program;
+    MenuProgram program;
     m_fakes->messages.answers = {MessageAnswer::No};
     program.stage.close();
     QTRY_COMPARE(m_fakes->messages.shown.size(), size_t(1));
@@ -733,7 +696,7 @@ void MenusTest::stageCloseAsksToo()
 
 void MenusTest::logoOpensCredits()
 {
-    Program program;
+    MenuProgram program;
     TSelectForm* menu = program.menu();
     hover(menu->IZorbeta);
     QCOMPARE(currentScreenCursor(), ScreenCursor::Help);
@@ -761,7 +724,7 @@ void MenusTest::offeredRanges()
 {
     QFETCH(int, exercise);
     QFETCH(QString, offered);
-    Program program;
+    MenuProgram program;
     // Through another exercise first, so leftovers of it would show.
     openSetup(program, exercise == 15 ? 1 : 15);
     program.setupForm()->IZpetClick();
@@ -800,7 +763,7 @@ void MenusTest::offeredRanges()
 
 void MenusTest::rangeChoiceMovesArrowAndReenables()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 3);
     TSetupForm* form = program.setupForm();
     m_fakes->sound.played.clear();
@@ -831,7 +794,7 @@ void MenusTest::rangeChoiceMovesArrowAndReenables()
 
 void MenusTest::countChoice()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 1);
     TSetupForm* form = program.setupForm();
     QTest::mouseClick(form->ICount[0], Qt::LeftButton);
@@ -852,7 +815,7 @@ void MenusTest::countChoice()
 
 void MenusTest::memoryGameBoards()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 15);
     TSetupForm* form = program.setupForm();
     QTest::mouseClick(form->IRange[2], Qt::LeftButton);
@@ -880,7 +843,7 @@ void MenusTest::memoryGameBoards()
 
 void MenusTest::continueAndPrintAvailability()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 2);
     TSetupForm* form = program.setupForm();
     const ImageList strip = [] {
@@ -926,7 +889,7 @@ void MenusTest::continueAndPrintAvailability()
 
 void MenusTest::animationOvertakenByEmptiedName()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 1);
     TSetupForm* form = program.setupForm();
     chooseRangeAndCount(program, 2, 1);
@@ -944,7 +907,7 @@ void MenusTest::animationOvertakenByEmptiedName()
 
 void MenusTest::animationOvertakenByBack()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 4);
     TSetupForm* form = program.setupForm();
     QTest::mouseClick(form->IRange[2], Qt::LeftButton);
@@ -963,7 +926,7 @@ void MenusTest::animationOvertakenByBack()
 
 void MenusTest::refreshDuringAnimationDoesNotRestartIt()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 1);
     TSetupForm* form = program.setupForm();
     chooseRangeAndCount(program, 3, 2);
@@ -998,7 +961,7 @@ void MenusTest::nameBoxRefuses()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    Program program;
+    MenuProgram program;
     openSetup(program, 1);
     TSetupForm* form = program.setupForm();
     QCOMPARE(form->EJmeno->maxLength(), 35);
@@ -1026,7 +989,7 @@ void MenusTest::nameBoxRefuses()
 
 void MenusTest::nameBoxRefusesInputMethodText()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 1);
     TSetupForm* form = program.setupForm();
     form->EJmeno->setFocus();
@@ -1038,7 +1001,7 @@ void MenusTest::nameBoxRefusesInputMethodText()
 
 void MenusTest::backResetsEverything()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 15);
     TSetupForm* form = program.setupForm();
     chooseRangeAndCount(program, 4, 3);
@@ -1092,7 +1055,7 @@ void MenusTest::setupLogoHelp()
 {
     QFETCH(int, exercise);
     QFETCH(QString, picture);
-    Program program;
+    MenuProgram program;
     openSetup(program, exercise);
     QTest::mouseClick(program.setupForm()->IZorbeta, Qt::LeftButton);
     QCOMPARE(HelpForm->HelpBitmapPath, DataDir + QStringLiteral("\\Bitmap\\Help\\") + picture);
@@ -1103,7 +1066,7 @@ void MenusTest::setupLogoHelp()
 
 void MenusTest::titleAndNameBoxOnEveryShowing()
 {
-    Program program;
+    MenuProgram program;
     program.stage.activateWindow();
     for (int exercise : {2, 15, 9}) {
         openSetup(program, exercise);
@@ -1121,7 +1084,7 @@ void MenusTest::titleAndNameBoxOnEveryShowing()
 
 void MenusTest::unavailableExerciseIsReported()
 {
-    Program program;
+    MenuProgram program;
     openSetup(program, 5);
     TSetupForm* form = program.setupForm();
     chooseRangeAndCount(program, 2, 1);
@@ -1156,7 +1119,7 @@ void MenusTest::factoryCreatesWithSessionSettings()
         return screen;
     });
     QVERIFY(isExerciseAvailable(7));
-    Program program;
+    MenuProgram program;
     openSetup(program, 7);
     TSetupForm* form = program.setupForm();
     chooseRangeAndCount(program, 5, 3);
@@ -1370,30 +1333,70 @@ void MenusTest::simultaneousStartsLeaveOneRunning()
 
 void MenusTest::renderScreens()
 {
-    Program program;
+    // The screens as drawn (saved as PNGs where NUMLAB_SAVE_RENDERS names a
+    // directory): each state shows its pictures in their places and the
+    // typed name in dark ink.
+    const auto rendered = [](QWidget* screen, const QString& name) {
+        const QImage image = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!qEnvironmentVariableIsEmpty("NUMLAB_SAVE_RENDERS"))
+            image.save(qEnvironmentVariable("NUMLAB_SAVE_RENDERS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return image;
+    };
+    // Most of the control's place shows its picture (a picture drawn with
+    // transparency lets the screen show through in places).
+    const auto drawnInPlace = [](const QImage& image, const PictureControl* control) {
+        const QImage picture = asImage(control->picture());
+        const QRect place = control->geometry().intersected(image.rect());
+        if (control->picture().isNull() || place.isEmpty())
+            return false;
+        int same = 0;
+        for (int y = 0; y < place.height(); ++y)
+            for (int x = 0; x < place.width(); ++x)
+                same += picture.valid(x, y) && picture.pixel(x, y) == image.pixel(place.x() + x, place.y() + y);
+        return same * 10 >= place.width() * place.height() * 8;
+    };
+    const auto darkInk = [](const QImage& image, const QRect& rect) {
+        int ink = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ink += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+        return ink;
+    };
+
+    MenuProgram program;
     TSelectForm* menu = program.menu();
-    const QString dir = QDir::currentPath();
-    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select_start.png")));
+    QVERIFY(drawnInPlace(rendered(menu, QStringLiteral("menus_select_start")), menu->IKonec));
     QTest::mouseClick(menu->ILeft[3], Qt::LeftButton);
     hover(menu->IRight[0]);
-    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select_10.png")));
+    QImage image = rendered(menu, QStringLiteral("menus_select_10"));
+    QVERIFY(drawnInPlace(image, menu->IRight[0]));
+    QVERIFY(drawnInPlace(image, menu->Sample));
     QTest::mouseClick(menu->ILeft[0], Qt::LeftButton);
     hover(menu->IRight[1]);
-    QVERIFY(menu->grab().save(dir + QStringLiteral("/menus_select.png")));
+    image = rendered(menu, QStringLiteral("menus_select"));
+    QVERIFY(drawnInPlace(image, menu->IRight[1]));
+    QVERIFY(drawnInPlace(image, menu->ILeft[0]));
     QTest::mouseClick(menu->IRight[1], Qt::LeftButton);
     TSetupForm* form = program.setupForm();
     chooseRangeAndCount(program, 2, 3);
     typeText(form->EJmeno, QStringLiteral("Šárka Dvořáková"));
-    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup.png")));
+    image = rendered(form, QStringLiteral("menus_setup"));
+    QVERIFY(darkInk(image, form->EJmeno->geometry()) > 20);
+    QVERIFY(drawnInPlace(image, form->IRange[1]));
+    QVERIFY(drawnInPlace(image, form->ICount[2]));
     form->IZpetClick();
     openSetup(program, 15);
     chooseRangeAndCount(program, 3, 2);
-    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup15.png")));
+    image = rendered(form, QStringLiteral("menus_setup15"));
+    QVERIFY(drawnInPlace(image, form->IRange[2]));
+    QVERIFY(drawnInPlace(image, form->ICount[1]));
     form->IZpetClick();
     openSetup(program, 3);
     chooseRangeAndCount(program, 6, 5);
     typeText(form->EJmeno, QStringLiteral("Ota"));
-    QVERIFY(form->grab().save(dir + QStringLiteral("/menus_setup03.png")));
+    image = rendered(form, QStringLiteral("menus_setup03"));
+    QVERIFY(darkInk(image, form->EJmeno->geometry()) > 5);
+    QVERIFY(drawnInPlace(image, form->IRange[5]));
 }
 
 int main(int argc, char** argv)

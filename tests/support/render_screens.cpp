@@ -1,18 +1,22 @@
-// numlab-render OUTPUT_DIR [RANGE...]: starts numlab on a fresh data pack in a
-// temporary directory, headless, and saves every screen it creates as a PNG,
-// so the screens can be looked at without a display. It also opens the
-// screens of exercises 01, 02, 04 and 05 in each number range given that they
-// offer (1 to 6; all six when none is given) and saves them as
-// MainForm<NN>-<range>.png, and the help of 02, 04 and 05.
+// numlab-render OUTPUT_DIR [EXERCISE [RANGE...]]: starts numlab on a fresh
+// data pack in a temporary directory, headless, and saves every screen it
+// creates as a PNG, so the screens can be looked at without a display. Then
+// it opens exercise screens in practice (50 problems, pupil "Eva") and saves
+// each as MainFormNN-<range>.png, and, once checked with nothing typed, as
+// MainFormNN-<range>-marked.png: the exercise given in the ranges given, or
+// every range it offers; without an exercise, every registered exercise in
+// every range it offers.
 #include "TestSupport.h"
 #include "exercises/Exercises.h"
+#include "exercises/framework/ExerciseScreen.h"
+#include "menus/ExerciseCatalog.h"
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
 #include "platform/Stage.h"
 #include "shell/Application.h"
 #include "shell/HelpForm.h"
-#include "shell/Names.h"
 #include "shell/IntroForm.h"
+#include "shell/Names.h"
 #include "shell/Shared.h"
 #include "shell/Startup.h"
 
@@ -23,11 +27,34 @@ using namespace numlab;
 
 namespace {
 QString g_out;
+int g_exercise = 0;
 QList<int> g_ranges;
 
 void save(QWidget* w, const QString& name)
 {
     w->grab().save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void renderExercise(int exercise, int range)
+{
+    session().ExerciseNumber = exercise;
+    session().NumberRange = range;
+    session().ProblemCount = 50;
+    session().PupilName = QStringLiteral("Eva");
+    session().PrintMode = false;
+    const QPointer<Screen> screen = createExercise(exercise);
+    if (!screen)
+        return;
+    const QString name = QStringLiteral("MainForm%1-%2").arg(twoDigits(exercise)).arg(range);
+    screen->showScreen();
+    save(screen, name);
+    if (auto* paged = qobject_cast<ExerciseScreen*>(screen.data())) {
+        paged->IKontrClick();
+        if (screen)
+            save(screen, name + QStringLiteral("-marked"));
+    }
+    if (screen)
+        screen->closeScreen();
 }
 
 void onStep(const char* step)
@@ -54,21 +81,12 @@ void onStep(const char* step)
                 save(HelpForm, QStringLiteral("HelpForm-%1").arg(QString::fromLatin1(help).chopped(4)));
             }
         }
-        // The two-operand exercises in every range asked for that they offer.
-        for (int exercise : {1, 2, 4, 5}) {
-            for (int range : g_ranges) {
-                if (exercise != 1 && exercise != 2 && range == 1)
-                    continue;
-                session().ExerciseNumber = exercise;
-                session().NumberRange = range;
-                session().ProblemCount = 50;
-                session().PupilName = QStringLiteral("Eva");
-                session().PrintMode = false;
-                if (QPointer<Screen> screen = createExercise(exercise)) {
-                    screen->showScreen();
-                    save(screen, QStringLiteral("MainForm%1-%2").arg(twoDigits(exercise)).arg(range));
-                    screen->closeScreen();
-                }
+        for (int exercise = 1; exercise <= ExerciseCount; ++exercise) {
+            if ((g_exercise && exercise != g_exercise) || !isExerciseAvailable(exercise))
+                continue;
+            for (int range = 1; range <= RangeCount; ++range) {
+                if (rangeOffered(exercise, range) && (g_ranges.isEmpty() || g_ranges.contains(range)))
+                    renderExercise(exercise, range);
             }
         }
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -81,13 +99,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     NumlabApplication app(argc, argv);
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
-    for (int i = 2; i < argc; ++i) {
-        const int range = QByteArray(argv[i]).toInt();
-        if (range >= 1 && range <= 6)
-            g_ranges << range;
-    }
-    if (argc <= 2)
-        g_ranges = {1, 2, 3, 4, 5, 6};
+    g_exercise = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
+    for (int i = 3; i < argc; ++i)
+        g_ranges << QByteArray(argv[i]).toInt();
     QDir().mkpath(g_out);
     test::Fakes fakes;
     test::Installation inst;

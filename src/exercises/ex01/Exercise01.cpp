@@ -60,7 +60,7 @@ Papers papersFor(bool fractions, int shownCount)
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise =
-        twooperand::exerciseInfo(1, QStringLiteral("\\Data\\Tisk.dll"), QStringLiteral("TR1"), 1);
+        twooperand::exerciseInfo(1, 1);
     return exercise;
 }
 

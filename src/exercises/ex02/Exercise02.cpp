@@ -48,7 +48,7 @@ std::vector<Problem> generateFromTemplates(TemplateRange range, int count, const
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise =
-        twooperand::exerciseInfo(2, QString::fromLatin1(print::TiskLibrary), QStringLiteral("TR2"), 1);
+        twooperand::exerciseInfo(2, 1);
     return exercise;
 }
 

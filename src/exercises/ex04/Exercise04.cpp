@@ -14,7 +14,7 @@ using namespace twooperand;
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise =
-        twooperand::exerciseInfo(4, QString::fromLatin1(print::TiskLibrary), QStringLiteral("TR4"), 2);
+        twooperand::exerciseInfo(4, 2);
     return exercise;
 }
 

@@ -95,7 +95,7 @@ std::vector<Problem> generateBySections(int count, const TemplateTable& table, c
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise =
-        twooperand::exerciseInfo(5, QString::fromLatin1(print::Tisk2Library), QStringLiteral("TR5"), 2);
+        twooperand::exerciseInfo(5, 2);
     return exercise;
 }
 

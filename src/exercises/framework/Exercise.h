@@ -18,20 +18,30 @@
 //   that can never meet its conditions into a data-file error.
 // - PageSession.h: the session's counters, pages and the states Answering,
 //   Marked and Finished, and the session log record at the end.
-// - this header: ExerciseInfo and RangeSettings (what an exercise declares),
-//   rangeCaption() (shell/Names.h) for RangeTitle, gridCell() for pages laid out column by column, and
-//   loadRangeData() for the range's data file.
-// - ExerciseScreen.h: the screen itself (top row, papers, scratch pads,
-//   continue animation, check, pages, end of session, print path), with the
-//   virtual hooks through which an exercise's TMainFormNN plugs in.
+// - this header: ExerciseInfo (the catalogue's view of one exercise) and
+//   RangeSettings (what an exercise declares per range: data file, papers,
+//   pages, scratch pads), rangeCaption() (shell/Names.h) for RangeTitle,
+//   gridCell() for pages laid out column by column, and loadRangeData() for
+//   the range's data file.
+// - ExerciseControls.h: the run-time controls (TMujEdit, TMujLabel with its
+//   LabelStyle, TMujImage, the sign card TMujZnamImage) and AnswerControl,
+//   the interface through which the framework clears, enables and focuses
+//   answer controls of every kind.
+// - ExerciseScreenBase.h: what every exercise screen shares, the paged ones
+//   and the memory game alike (top row, continue button, help, back, table,
+//   session end, close guard).
+// - ExerciseScreen.h: the paged screen on that base (papers, scratch pads,
+//   problems and their controls, check, clearing, pages, print path), with
+//   the virtual hooks through which an exercise's TMainFormNN plugs in.
 //
 // An exercise supplies, in its own folder exNN/:
 // - its records: the ProblemRecord the print library receives (a fixed
 //   layout, checked with static_assert) and whatever the screen shows per
 //   problem (label texts, the missing slot);
-// - its ExerciseInfo: title, title and help pictures, print library, and per
-//   offered range a RangeSettings (subtitle, results file, data file and its
-//   layout, paper, page rules, print entry point);
+// - its ExerciseInfo: its number, its answer-box colour and per offered
+//   range a RangeSettings (data file, papers, page rules, scratch pads);
+//   title, pictures, results files and print entry points come from the
+//   catalogue;
 // - its generators: one per range, filling problems 1 to ShownCount (or 1 to
 //   ProblemCount in print mode) from Random and the range's TemplateTable;
 // - its checking rule: per problem, from the record and the answer texts;
@@ -45,6 +55,8 @@
 #include "shell/Names.h"
 #include "shell/Shared.h"
 
+#include <QColor>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -72,34 +84,72 @@ struct Papers {
 // At most this many problems in a session or worksheet.
 inline constexpr int MaxProblems = 50;
 
-// What one offered number range of an exercise uses.
-struct RangeSettings {
-    int numberRange = 0;      // 1 to 6
-    QString subtitleBitmap;   // relative to DataDir: "\Bitmap\Mat\tt_do20.bmp"
-    QString resultsFile;      // relative to ResultsDir: "\P01do20.res"
-    QString dataFile;         // relative to DataDir: "\Data\P01do.dat"; empty when none
-    QString paperBitmap;      // relative to DataDir: "\Bitmap\Mat\01obyc.bmp"
-    PageRules pages;
-    QString printEntry;       // "TR1"
+// One paper sheet of a range: Priklad1 is the range's first sheet, Priklad2
+// its second. A sheet lies under the problems; ExerciseScreen::papersFor
+// says which sheets a page shows, and a sheet visible from the start shows
+// as soon as the screen is built.
+struct PaperSheet {
+    QRect geometry;          // screen pixels
+    QString bitmap;          // relative to DataDir: "\Bitmap\Mat\01obyc.bmp"
+    bool visibleFromStart = false;
 };
 
+// The usual two sheets, 231 x 350 at (70, 104) and (360, 104), hidden until
+// a page fills them, both showing the same picture.
+std::vector<PaperSheet> twoPapers(const QString& bitmap);
+
+// The sliding scratch pads a range shows: none, the left one (Stitek) only,
+// or both (Stitek and PStitek).
+enum class ScratchPads { None, LeftOnly, Both };
+
+// What one offered number range of an exercise uses beyond what the
+// catalogue derives (subtitle, results file, print entry point: see
+// ExerciseInfo).
+struct RangeSettings {
+    int numberRange = 0;      // 1 to 6
+    QString dataFile;         // relative to DataDir: "\Data\P01do.dat"; empty when none
+    std::vector<PaperSheet> papers; // none, one or two
+    PageRules pages;
+    ScratchPads pads = ScratchPads::None;
+};
+
+// An exercise as the program knows it. Everything the program states
+// about an exercise elsewhere is derived here from its number, never
+// written again:
+// - title(): ExerciseTitle of the session log (shell/Names.h);
+// - titleBitmap(), subtitleBitmap(range): the pictures the exercise and
+//   results-table screens show (results/TableForms.h);
+// - helpBitmap(): "\Bitmap\Help\helpNN.bmp";
+// - offered ranges: menus/ExerciseCatalog.h (rangeOffered); range() answers
+//   only for those, and matchesCatalogue() tells whether `ranges` lists
+//   exactly them (every exercise's test checks it);
+// - printLibrary(), printEntry(range): printing/PrintRecords.h;
+// - resultsFile(range): "P01do20.res" (results/ResultsTable.h).
+// The exercise itself states only `ranges` (data file, papers, pages,
+// pads) and the colour of its answer boxes.
 struct ExerciseInfo {
     int number = 0;           // ExerciseNumber, 1 to 15
-    QString title;            // ExerciseTitle for the session log
-    QString titleBitmap;      // "\Bitmap\Mat\t_01.bmp"
-    QString helpBitmap;       // "\Bitmap\Help\help01.bmp"
-    QString printLibrary;     // "\Data\Tisk.dll"
     std::vector<RangeSettings> ranges;
+    // The light background of the answer boxes (exercises 01 to 05, 10 and
+    // 12: RGB 255, 236, 182; 11 and 13: 255, 235, 181).
+    QColor answerColour = QColor(255, 236, 182);
 
-    // The settings of an offered range; nullptr when the range is not offered.
-    const RangeSettings* range(int numberRange) const
-    {
-        for (const RangeSettings& r : ranges) {
-            if (r.numberRange == numberRange)
-                return &r;
-        }
-        return nullptr;
-    }
+    QString title() const;
+    QString titleBitmap() const;  // "\Bitmap\Mat\t_01.bmp"
+    QString helpBitmap() const;   // "\Bitmap\Help\help01.bmp"
+    // "\Data\Tisk.dll"; empty for an exercise that prints nothing.
+    QString printLibrary() const;
+    QString subtitleBitmap(int numberRange) const; // "\Bitmap\Mat\tt_do20.bmp"
+    QString resultsFile(int numberRange) const;    // "P01do20.res", in ResultsDir
+    // "TR1", "TR1ZL"; nullptr where the range prints nothing.
+    const char* printEntry(int numberRange) const;
+
+    // The settings of an offered range; nullptr when the range is not
+    // offered (by the catalogue) or not listed.
+    const RangeSettings* range(int numberRange) const;
+    // Whether `ranges` lists exactly the ranges the catalogue offers, each
+    // once.
+    bool matchesCatalogue() const;
 };
 
 // Loads the range's problem data file (DataDir + its relative name) into

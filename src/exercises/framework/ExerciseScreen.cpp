@@ -2,18 +2,14 @@
 
 #include "controls/ScreenFont.h"
 #include "menus/SessionSettings.h"
-#include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
-#include "platform/Paths.h"
-#include "results/TableForms.h"
-#include "shell/HelpForm.h"
 #include "shell/Shared.h"
 
 #include <QFileInfo>
-#include <algorithm>
-#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
+#include <algorithm>
 
 namespace numlab {
 
@@ -24,83 +20,15 @@ QString matPicture(const char* name)
     return QStringLiteral("\\Bitmap\\Mat\\") + QString::fromLatin1(name);
 }
 
-QString setupPicture(const char* name)
+// The object name of a problem's control in one of the unit tables: the
+// first of problem k is "<table>k", the further ones "<table>k_2", ...
+QString controlName(const char* table, int k, size_t existing)
 {
-    return QStringLiteral("\\Bitmap\\Setup\\") + QString::fromLatin1(name);
+    const QString first = QString::fromLatin1(table) + QString::number(k);
+    return existing == 0 ? first : first + QStringLiteral("_%1").arg(existing + 1);
 }
-
-// The file name part of a data-directory name ("\Bitmap\Help\help01.bmp").
-QString fileNamePart(const QString& relativeName)
-{
-    return relativeName.mid(relativeName.lastIndexOf(QLatin1Char('\\')) + 1);
-}
-
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-
-TMujEdit::TMujEdit(QWidget* parent, const QString& objectName, const QColor& background)
-    : TGRAlignEdit(parent, objectName)
-{
-    setGrTextType(TTextType::Numbers);
-    setGrOnlyPositive(false);
-    setGrIncDecSeparator(true);
-    setAlignment(TAlignment::taCenter);
-    setFrame(false);
-    setFont(screenFont(16));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, background);
-    pal.setColor(QPalette::Text, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setTextMargins(0, 0, 0, 0);
-    setContentsMargins(0, 0, 0, 0);
-    connect(this, &QLineEdit::textChanged, this, &TMujEdit::fitFont);
-}
-
-void TMujEdit::resizeEvent(QResizeEvent* event)
-{
-    TGRAlignEdit::resizeEvent(event);
-    fitFont();
-}
-
-void TMujEdit::fitFont()
-{
-    // The line edit keeps 2 pixels on either side and a pixel for the caret.
-    const QFont font = fittingScreenFont(text(), width() - 5);
-    if (font != this->font())
-        setFont(font);
-}
-
-QFont fittingScreenFont(const QString& text, int width)
-{
-    for (int size = 16; size > 10; --size) {
-        const QFont font = screenFont(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width)
-            return font;
-    }
-    return screenFont(10);
-}
-
-TMujLabel::TMujLabel(QWidget* parent, const QString& objectName, Qt::Alignment alignment) : QLabel(parent)
-{
-    setObjectName(objectName);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAutoFillBackground(false);
-    setFont(screenFont(16));
-    setAlignment(alignment);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TMujLabel::setText(const QString& text)
-{
-    setFont(fittingScreenFont(text, width()));
-    QLabel::setText(text);
-}
 
 // ---------------------------------------------------------------------------
 
@@ -169,45 +97,8 @@ std::vector<int> padSlidePositions(int from, int to, int stopAt)
 
 ExerciseScreen::ExerciseScreen(const QString& objectName, const ExerciseInfo& info,
                                const DataFileLayout& dataLayout, QWidget* parent)
-    : Screen(objectName, parent), m_info(info), m_templates(dataLayout)
+    : ExerciseScreenBase(objectName, info, CheckButton::Yes, parent), m_templates(dataLayout)
 {
-    setFreeOnClose(true);
-
-    T = new TObrazek(this, QStringLiteral("T"));
-    T->place(6, 6, 225, 44);
-    TT = new TObrazek(this, QStringLiteral("TT"));
-    TT->place(6, 50, 230, 30);
-    for (TObrazek* title : {T, TT}) {
-        connect(title, &PictureControl::clicked, this, &ExerciseScreen::TClick);
-        connectHover(title, true);
-    }
-
-    struct Button {
-        TTarvoImage2Btn*& button;
-        const char* name;
-        int left;
-        void (ExerciseScreen::*click)();
-    };
-    const Button buttons[] = {
-        {IZpet, "IZpet", 546, &ExerciseScreen::IZpetClick},
-        {ITabulka, "ITabulka", 455, &ExerciseScreen::ITabulkaClick},
-        {INove, "INove", 364, &ExerciseScreen::INoveClick},
-        {IKontr, "IKontr", 273, &ExerciseScreen::IKontrClick},
-    };
-    for (const Button& b : buttons) {
-        b.button = new TTarvoImage2Btn(this, QString::fromLatin1(b.name));
-        b.button->place(b.left, 5, 91, 75);
-        connect(b.button, &PictureControl::clicked, this, b.click);
-        connectHover(b.button, false);
-    }
-
-    IPokracuj = new TObrazek(this, QStringLiteral("IPokracuj"));
-    IPokracuj->place(520, 457, 94, 23);
-    IPokracuj->setEnabled(false);
-    connect(IPokracuj, &PictureControl::clicked, this, &ExerciseScreen::IPokracujClick);
-    connectHover(IPokracuj, false);
-    m_continue = AppearButton(IPokracuj);
-
     Priklad1 = new PictureControl(this, QStringLiteral("Priklad1"));
     Priklad1->place(70, 104, 231, 350);
     Priklad1->hide();
@@ -229,87 +120,53 @@ ExerciseScreen::ExerciseScreen(const QString& objectName, const ExerciseInfo& in
 
 ExerciseScreen::~ExerciseScreen() = default;
 
-void ExerciseScreen::connectHover(PictureControl* control, bool help)
-{
-    if (help) {
-        connect(control, &PictureControl::mouseEnter, this, [] { feedback::enterHelp(); });
-        connect(control, &PictureControl::mouseLeave, this, [] { feedback::leave(); });
-        return;
-    }
-    connect(control, &PictureControl::mouseEnter, this, [control] { feedback::enterClickable(control); });
-    connect(control, &PictureControl::mouseLeave, this, [control] { feedback::leaveIfEnabled(control); });
-}
-
 // --- creation -----------------------------------------------------------
-
-void ExerciseScreen::FormCreate()
-{
-    m_range = session().NumberRange;
-    m_rangeSettings = m_info.range(m_range);
-    PupilName = cutTo255(session().PupilName);
-    ExerciseTitle = m_info.title;
-    if (session().PrintMode)
-        printPath();
-    else
-        practicePath();
-}
 
 void ExerciseScreen::printPath()
 {
-    // The screen closes whatever happens below; it is never shown.
-    struct CloseWhenDone {
-        ExerciseScreen* screen;
-        ~CloseWhenDone() { screen->closeExercise(); }
-    } closing{this};
-    const char* entryPoint = print::printEntryPointFor(m_info.number, m_range);
-    if (!m_rangeSettings || !entryPoint)
+    const char* entryPoint = exerciseInfo().printEntry(numberRange());
+    if (!rangeIsOffered() || !entryPoint)
         return;
     // Without its print library nothing is generated and nothing said.
-    if (!QFileInfo(printLibraryPath(m_info.printLibrary)).isFile())
+    if (!QFileInfo(printLibraryPath(exerciseInfo().printLibrary())).isFile())
         return;
-    RangeTitle = rangeCaption(m_range);
+    RangeTitle = rangeCaption(numberRange());
     m_session.emplace(session().ProblemCount, PageRules{MaxProblems, 0});
-    loadRangeData(m_templates, *m_rangeSettings);
+    loadRangeData(m_templates, rangeSettings());
     VytiskniSestavu(entryPoint, std::min(session().ProblemCount, MaxProblems));
 }
 
 void ExerciseScreen::practicePath()
 {
-    setBackground(loadBitmap(DataDir + matPicture("bckgrnd.bmp")));
-    T->loadPicture(m_info.titleBitmap);
-    m_continue.load(setupPicture("pokrac1.bmp"), setupPicture("pokrac2.bmp"));
-    m_continue.update(false);
-    IZpet->loadPlainAndHighlight(matPicture("mzpet.bmp"));
-    ITabulka->loadPlainAndHighlight(matPicture("mtab.bmp"));
-    INove->loadPlainAndHighlight(matPicture("mnove.bmp"));
-    IKontr->loadPlainAndHighlight(matPicture("mkont.bmp"));
     LeftPadOpen = false;
     RightPadOpen = false;
-
-    if (!m_rangeSettings) {
-        // The setup screen offers only the exercise's ranges.
-        closeExercise();
-        return;
-    }
-    const RangeSettings& range = *m_rangeSettings;
-    RangeTitle = rangeCaption(m_range);
+    const RangeSettings& range = rangeSettings();
     m_session.emplace(session().ProblemCount, range.pages);
     VygenerujSestavu();
-    Priklad1->loadPicture(range.paperBitmap);
-    Priklad2->loadPicture(range.paperBitmap);
-    if (hasScratchPads()) {
+    PictureControl* const sheets[] = {Priklad1, Priklad2};
+    for (size_t i = 0; i < 2; ++i) {
+        if (i >= range.papers.size())
+            continue;
+        const PaperSheet& sheet = range.papers[i];
+        sheets[i]->setGeometry(sheet.geometry);
+        sheets[i]->loadPicture(sheet.bitmap);
+        sheets[i]->setVisible(sheet.visibleFromStart);
+        sheets[i]->lower();
+    }
+    if (range.pads != ScratchPads::None) {
         Stitek->paper->loadPicture(matPicture("papir.bmp"));
-        PStitek->paper->loadPicture(matPicture("papir.bmp"));
         Stitek->tab->loadPicture(matPicture("papirend.bmp"));
-        PStitek->tab->loadPicture(matPicture("ppapiren.bmp"));
         Stitek->show();
+    }
+    if (range.pads == ScratchPads::Both) {
+        PStitek->paper->loadPicture(matPicture("papir.bmp"));
+        PStitek->tab->loadPicture(matPicture("ppapiren.bmp"));
         PStitek->show();
     }
-    if (Tabulka1Form)
-        Tabulka1Form->loadTable(m_info.number, m_range);
-    TT->loadPicture(range.subtitleBitmap);
+    loadResultsTable();
+    loadSubtitle();
     loadRangeData(m_templates, range);
-    SmazaniFormulare();
+    clearPage(clearsAtCreation());
     generatePage(ShownCount());
     ZobrazSestavu();
 }
@@ -323,40 +180,62 @@ ProblemControls& ExerciseScreen::controlsOf(int k)
     return m_controls[size_t(k - 1)];
 }
 
-TMujImage* ExerciseScreen::addMark(int k, const QRect& rect)
+TMujImage* ExerciseScreen::addMark(int k, const QRect& rect, QWidget* parent)
 {
-    auto* mark = new TMujImage(this, QStringLiteral("MarkImages%1").arg(k));
+    ProblemControls& c = controlsOf(k);
+    auto* mark = new TMujImage(parent ? parent : this, controlName("MarkImages", k, c.marks.size()));
     mark->setGeometry(rect);
-    controlsOf(k).mark = mark;
+    if (!c.mark)
+        c.mark = mark;
+    c.marks.push_back(mark);
     return mark;
 }
 
 TMujLabel* ExerciseScreen::addLabel(int k, const QRect& rect, const QString& text, Qt::Alignment alignment)
 {
+    LabelStyle style;
+    style.alignment = alignment;
+    return addLabel(k, rect, text, style);
+}
+
+TMujLabel* ExerciseScreen::addLabel(int k, const QRect& rect, const QString& text, const LabelStyle& style,
+                                    QWidget* parent)
+{
     ProblemControls& c = controlsOf(k);
-    auto* label = new TMujLabel(this, QStringLiteral("ProblemLabels%1_%2").arg(k).arg(c.labels.size() + 1),
-                                alignment);
+    auto* label = new TMujLabel(parent ? parent : this,
+                                QStringLiteral("ProblemLabels%1_%2").arg(k).arg(c.labels.size() + 1), style);
     label->setGeometry(rect);
     label->setText(text);
     c.labels.push_back(label);
     return label;
 }
 
-TMujEdit* ExerciseScreen::addAnswerBox(int k, const QRect& rect)
+TMujEdit* ExerciseScreen::addAnswerBox(int k, const QRect& rect, QWidget* parent)
 {
     ProblemControls& c = controlsOf(k);
-    const QString name = c.answers.empty() ? QStringLiteral("AnswerEdits%1").arg(k)
-                                           : QStringLiteral("AnswerEdits%1_%2").arg(k).arg(c.answers.size() + 1);
-    auto* box = new TMujEdit(this, name, answerBackground());
+    auto* box = new TMujEdit(parent ? parent : this, controlName("AnswerEdits", k, c.answers.size()),
+                             exerciseInfo().answerColour);
     box->setGeometry(rect);
     c.answers.push_back(box);
+    c.answerControls.push_back(box);
     return box;
 }
 
-QWidget* ExerciseScreen::addBar(int k, const QRect& rect)
+TMujZnamImage* ExerciseScreen::addSign(int k, const QRect& rect, QWidget* parent)
 {
     ProblemControls& c = controlsOf(k);
-    auto* bar = new QWidget(this);
+    auto* sign = new TMujZnamImage(parent ? parent : this, controlName("SignImages", k, c.signs.size()));
+    sign->move(rect.topLeft());
+    sign->setTag(k);
+    c.signs.push_back(sign);
+    c.answerControls.push_back(sign);
+    return sign;
+}
+
+QWidget* ExerciseScreen::addBar(int k, const QRect& rect, QWidget* parent)
+{
+    ProblemControls& c = controlsOf(k);
+    auto* bar = new QWidget(parent ? parent : this);
     bar->setObjectName(QStringLiteral("FractionBars%1_%2").arg(k).arg(c.extras.size() + 1));
     bar->setGeometry(rect);
     bar->setAutoFillBackground(true);
@@ -368,26 +247,56 @@ QWidget* ExerciseScreen::addBar(int k, const QRect& rect)
     return bar;
 }
 
+TMujImage* ExerciseScreen::addPicture(int k, const QRect& rect, QWidget* parent)
+{
+    ProblemControls& c = controlsOf(k);
+    auto* picture = new TMujImage(parent ? parent : this,
+                                  QStringLiteral("Pictures%1_%2").arg(k).arg(c.extras.size() + 1));
+    picture->setGeometry(rect);
+    c.extras.push_back(picture);
+    return picture;
+}
+
+// --- clearing and showing ------------------------------------------------
+
+void ExerciseScreen::clearProblem(int k)
+{
+    const ProblemControls& c = m_controls[size_t(k - 1)];
+    for (TMujImage* mark : c.marks)
+        mark->setPicture(QPixmap());
+    for (AnswerControl* answer : c.answerControls)
+        answer->clearAnswer();
+}
+
 void ExerciseScreen::SmazaniFormulare()
 {
-    // Problems past the page's count (a shorter last page) disappear; the
-    // page's own problems show with empty boxes and no marks.
+    clearPage(true);
+}
+
+void ExerciseScreen::clearPage(bool resetProblems)
+{
+    // Problems past the page's count (a shorter last page) disappear with
+    // their marks and answers; the page's own problems are reset by the
+    // exercise's rule. Nothing is shown again here: what an exercise keeps
+    // hidden stays hidden.
     const int shown = ShownCount();
     for (int k = 1; k <= laidOutCount(); ++k) {
-        ProblemControls& c = m_controls[size_t(k - 1)];
-        const bool onPage = k <= shown;
-        if (c.mark) {
-            c.mark->setPicture(QPixmap());
-            c.mark->setVisible(onPage);
+        if (k <= shown) {
+            if (resetProblems)
+                clearProblem(k);
+            continue;
+        }
+        const ProblemControls& c = m_controls[size_t(k - 1)];
+        for (TMujImage* mark : c.marks) {
+            mark->setPicture(QPixmap());
+            mark->hide();
         }
         for (TMujLabel* label : c.labels)
-            label->setVisible(onPage);
-        for (TMujEdit* box : c.answers) {
-            box->clear();
-            box->setVisible(onPage);
-        }
+            label->hide();
+        for (AnswerControl* answer : c.answerControls)
+            answer->answerWidget()->hide();
         for (QWidget* extra : c.extras)
-            extra->setVisible(onPage);
+            extra->hide();
     }
     const Papers papers = papersFor(shown);
     if (!papers.left)
@@ -396,20 +305,52 @@ void ExerciseScreen::SmazaniFormulare()
         Priklad2->hide();
 }
 
+bool ExerciseScreen::hasPaper(int index) const
+{
+    return rangeIsOffered() && int(rangeSettings().papers.size()) > index;
+}
+
+Papers ExerciseScreen::papersFor(int) const
+{
+    return Papers{hasPaper(0), hasPaper(1)};
+}
+
 void ExerciseScreen::ZobrazSestavu()
 {
     placeAnswers();
     const Papers papers = papersFor(ShownCount());
-    if (papers.left)
+    // A sheet the range does not have is never shown.
+    if (papers.left && hasPaper(0))
         Priklad1->show();
-    if (papers.right)
+    if (papers.right && hasPaper(1))
         Priklad2->show();
     // The papers lie under the problems.
     Priklad1->lower();
     Priklad2->lower();
     // The pupil can start typing into the first box at once.
-    if (laidOutCount() > 0 && !m_controls.front().answers.empty() && isVisible())
-        m_controls.front().answers.front()->setFocus();
+    if (isVisible())
+        focusFirstAnswer();
+}
+
+void ExerciseScreen::focusFirstAnswer()
+{
+    const int count = std::min(ShownCount(), laidOutCount());
+    for (int k = 1; k <= count; ++k) {
+        for (AnswerControl* answer : m_controls[size_t(k - 1)].answerControls) {
+            if (answer->focusAnswer(this))
+                return;
+        }
+    }
+}
+
+void ExerciseScreen::showEvent(QShowEvent* event)
+{
+    ExerciseScreenBase::showEvent(event);
+    // Shown (again): the focus goes to the page's first box unless it is on
+    // this screen already.
+    QWidget* focus = focusWidget();
+    if (!focus || !focus->isVisibleTo(this) || !focus->isEnabled())
+        focusFirstAnswer();
 }
 
 void ExerciseScreen::setAnswersEnabled(bool enabled)
@@ -420,49 +361,16 @@ void ExerciseScreen::setAnswersEnabled(bool enabled)
         setFocus(Qt::OtherFocusReason);
     const int shown = ShownCount();
     for (int k = 1; k <= std::min(shown, laidOutCount()); ++k) {
-        for (TMujEdit* box : m_controls[size_t(k - 1)].answers) {
-            box->setEnabled(enabled);
-            box->deselect();
-        }
+        for (AnswerControl* answer : m_controls[size_t(k - 1)].answerControls)
+            answer->setAnswerEnabled(enabled);
     }
-}
-
-void ExerciseScreen::setTopButtonsEnabled(bool enabled)
-{
-    IKontr->setEnabled(enabled);
-    ITabulka->setEnabled(enabled);
-    INove->setEnabled(enabled);
 }
 
 // --- handlers -------------------------------------------------------------
 
-void ExerciseScreen::closeExercise()
-{
-    if (m_closing)
-        return;
-    m_closing = true;
-    // While a handler of this screen still runs further down the stack (the
-    // check waiting for its animation), the screen is only hidden; that
-    // handler frees it when it returns.
-    m_freeWhenIdle = m_running > 0;
-    setFreeOnClose(!m_freeWhenIdle);
-    closeScreen();
-}
-
-ExerciseScreen::Running::Running(ExerciseScreen* screen) : m_screen(screen)
-{
-    ++m_screen->m_running;
-}
-
-ExerciseScreen::Running::~Running()
-{
-    if (--m_screen->m_running == 0 && m_screen->m_freeWhenIdle)
-        m_screen->deleteLater();
-}
-
 void ExerciseScreen::INoveClick()
 {
-    if (m_closing || !m_session || !m_session->newSetEnabled())
+    if (isClosing() || !m_session || !m_session->newSetEnabled())
         return;
     playClick();
     SmazaniFormulare();
@@ -472,7 +380,7 @@ void ExerciseScreen::INoveClick()
 
 void ExerciseScreen::IKontrClick()
 {
-    if (m_closing || !m_session || !m_session->checkEnabled())
+    if (isClosing() || !m_session || !m_session->checkEnabled())
         return;
     const Running running(this);
     playClick();
@@ -484,82 +392,46 @@ void ExerciseScreen::IKontrClick()
     const QPixmap wrong = loadBitmap(DataDir + matPicture("ko.bmp"));
     std::vector<bool> verdicts;
     for (int k = 1; k <= ShownCount(); ++k) {
-        const bool ok = isProblemRight(k);
-        verdicts.push_back(ok);
-        if (k <= laidOutCount() && m_controls[size_t(k - 1)].mark)
-            m_controls[size_t(k - 1)].mark->setPicture(ok ? right : wrong);
+        const ProblemVerdict verdict = judgeProblem(k);
+        verdicts.push_back(verdict.right);
+        if (k > laidOutCount())
+            continue;
+        const std::vector<TMujImage*>& marks = m_controls[size_t(k - 1)].marks;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const bool ok = i < verdict.marks.size() ? verdict.marks[i] : verdict.right;
+            marks[i]->setPicture(ok ? right : wrong);
+        }
     }
     m_session->recordCheck(verdicts);
 
-    setAnswersEnabled(false);
+    if (!answersStayUsableAfterCheck())
+        setAnswersEnabled(false);
     setTopButtonsEnabled(false);
-    // The animation waits and so handles events: back may close the screen
-    // meanwhile, which stops the animation; the screen is freed once this
-    // handler has returned.
-    m_continue.update(true);
+    showContinue();
 }
 
 void ExerciseScreen::IPokracujClick()
 {
-    if (m_closing || !m_session || !m_session->continueEnabled() || !IPokracuj->isEnabled())
+    if (isClosing() || !m_session || !m_session->continueEnabled() || !IPokracuj->isEnabled())
         return;
     playClick();
-    m_continue.update(false);
+    hideContinue();
     setScreenCursor(ScreenCursor::Pointer);
     const PageSession::Step step = m_session->continueToNextPage();
     setTopButtonsEnabled(true);
     if (step == PageSession::Step::SessionEnded) {
-        endSession();
+        const SessionOutcome outcome = m_session->outcome();
+        FinishedSession finished;
+        finished.tableFields = {outcome.rightText, outcome.wrongText, outcome.markText};
+        finished.logVariant = LogVariant::Marked;
+        finished.logFields = {RangeTitle, outcome.rightText, outcome.wrongText, outcome.markText};
+        finishSession(finished);
         return;
     }
     setAnswersEnabled(true);
     SmazaniFormulare();
     generatePage(ShownCount());
     ZobrazSestavu();
-}
-
-void ExerciseScreen::endSession()
-{
-    const SessionOutcome outcome = m_session->outcome();
-    const QString name = session().PupilName;
-    if (Tabulka1Form) {
-        Tabulka1Form->VlozNovyZaznam(name, outcome.rightText, outcome.wrongText, outcome.markText);
-        // Saved at once: a program closed while the table shows keeps it.
-        Tabulka1Form->UlozSoubor();
-    }
-    appendSessionRecord(name, ExerciseTitle, RangeTitle, outcome);
-    if (Tabulka1Form)
-        Tabulka1Form->showTable();
-    closeExercise();
-}
-
-void ExerciseScreen::IZpetClick()
-{
-    if (m_closing || !IZpet->isEnabled())
-        return;
-    playClick();
-    // A continue animation still playing stops at its next frame.
-    m_continue.update(false);
-    if (SetupForm)
-        SetupForm->showScreen();
-    setScreenCursor(ScreenCursor::Pointer);
-    closeExercise();
-}
-
-void ExerciseScreen::ITabulkaClick()
-{
-    if (m_closing || !ITabulka->isEnabled())
-        return;
-    playClick();
-    if (Tabulka1Form)
-        Tabulka1Form->showTable();
-}
-
-void ExerciseScreen::TClick()
-{
-    if (m_closing)
-        return;
-    openHelp(fileNamePart(m_info.helpBitmap));
 }
 
 void ExerciseScreen::Stitek2Click()
@@ -574,7 +446,7 @@ void ExerciseScreen::PStitek2Click()
 
 void ExerciseScreen::slidePad(ScratchPad* pad, bool& open)
 {
-    if (m_closing || !pad->isVisible())
+    if (isClosing() || !pad->isVisible())
         return;
     playClick();
     pad->raise();

@@ -1,94 +1,73 @@
 #pragma once
-// The exercise screen every exercise is built on (TMainForm01 .. TMainForm14).
+// The paged exercise screen every exercise but the memory game is built on
+// (TMainForm01 .. TMainForm14), on ExerciseScreenBase (top row, continue,
+// help, back, table, session end, close guard).
 //
-// The screen owns what all exercise screens share: the top row (title T and
-// range subtitle TT, both opening help; IKontr, INove, ITabulka, IZpet), the
-// continue button IPokracuj with its appearing animation, the two paper
-// sheets Priklad1 and Priklad2, the two sliding scratch pads Stitek and
-// PStitek, the session's pages and counters, and the two ways of creation:
+// It owns the paper sheets Priklad1 and Priklad2, the sliding scratch pads
+// Stitek and PStitek, the session's pages and counters, the controls of the
+// problems of a page, and the two ways of creation:
 //
 // - print mode: generate the whole worksheet, hand it to the print library,
 //   close (never shown);
 // - practice: load the pictures, lay out one page, let the results table
 //   load its file, load the range's data file, generate and show a page.
 //
-// A page is in one of two states: Answering (answer boxes, check, new set
-// and table available) or Marked (a right/wrong mark beside every problem,
-// only continue and back). Continue leads to the next page or ends the
-// session: a row in the results table (saved at once), a record in the
-// session log, the table shown, this screen closed.
+// A page is in one of two states: Answering (answer controls, check, new
+// set and table available) or Marked (a right/wrong mark beside every
+// problem; continue and back; the answer controls too where the exercise
+// keeps them usable). Continue leads to the next page or ends the session.
 //
 // An exercise derives from ExerciseScreen and supplies only what differs:
 //
 //     class TMainFormNN : public ExerciseScreen {
-//         void VygenerujSestavu() override;       // its controls, addMark/addLabel/addAnswerBox/addBar
-//         void generatePage(int count) override;  // the range's generator; sets the label texts
-//         void placeAnswers() override;           // answer boxes onto the missing slots
-//         bool isProblemRight(int k) override;    // its checking rule
-//         Papers papersFor(int shownCount) const override;
-//         bool hasScratchPads() const override;   // the pads, where the range has them
+//     public:
+//         TMainFormNN() : ExerciseScreen("MainFormNN", info(), dataLayout()) {}
+//     protected:
+//         void VygenerujSestavu() override;      // its controls: addMark, addLabel,
+//                                                // addAnswerBox, addSign, addBar, addPicture
+//         void generatePage(int count) override; // the range's generator; sets the label texts
+//         void placeAnswers() override;          // optional: answer controls onto their slots
+//         bool isProblemRight(int k) override;   // its checking rule (or judgeProblem)
+//         Papers papersFor(int shownCount) const override; // optional
 //         PrintResult VytiskniSestavu(const char* entryPoint, int count) override;
 //     };
 //
 // and registers `createExerciseScreen<TMainFormNN>` with the exercise factory
 // (exercises/Exercises.cpp). The screen is freed (deferred) when it closes.
+//
+// What an exercise can choose, each with a default that is exercise 01's:
+// - papers and pads: RangeSettings::papers (none, one or two sheets, with
+//   their places, pictures and whether they show from the start) and
+//   RangeSettings::pads (none, left only, both); papersFor() says which
+//   sheets a page shows (default: every sheet of the range);
+// - the answer box colour: ExerciseInfo::answerColour;
+// - labels: addLabel with a LabelStyle (colour, size, weight, alignment,
+//   super/subscripts), of fixed size, the face shrinking only to fit;
+// - controls on another parent (a panel, a board): the parent argument of
+//   the add... helpers;
+// - the verdicts: isProblemRight(k), or judgeProblem(k) for a problem with
+//   several marks (one verdict per mark; the problem counts once);
+// - answers usable after the check: answersStayUsableAfterCheck();
+// - clearing: clearProblem(k) resets one problem of the page before a new
+//   set or page (default: its marks and answer controls emptied); the
+//   framework itself only hides the problems past a shorter page and never
+//   shows a control again. clearsAtCreation() says whether the first set
+//   is cleared too (default yes; exercise 08 no, to keep slkoliko.Bmp).
+// The first visible, enabled answer box of the page gets the keyboard focus
+// whenever a page is shown; sign cards and pictures never take it.
 #include "Exercise.h"
+#include "ExerciseControls.h"
+#include "ExerciseScreenBase.h"
 #include "PageSession.h"
 #include "ProblemData.h"
-#include "controls/GRAlignEdit.h"
-#include "controls/Pictures.h"
-#include "controls/Screen.h"
-#include "menus/AppearButton.h"
 #include "printing/PrintLibrary.h"
 
-#include <QColor>
-#include <QLabel>
-#include <QPointer>
 #include <QRect>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace numlab {
-
-// The controls an exercise creates at run time. They add nothing to the
-// controls they derive from; the names say what they are for.
-class TMujEdit : public TGRAlignEdit {
-    Q_OBJECT
-public:
-    // An answer box: no border, numbers only (negatives and the decimal
-    // comma allowed), centred text on the given light background.
-    TMujEdit(QWidget* parent, const QString& objectName, const QColor& background);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    // A number wider than the box (1098,9 in a 50-pixel box) is shown in a
-    // smaller face, so the pupil always sees all of it.
-    void fitFont();
-};
-
-class TMujLabel : public QLabel {
-    Q_OBJECT
-public:
-    // Transparent, the screen's font, black text.
-    TMujLabel(QWidget* parent, const QString& objectName, Qt::Alignment alignment);
-
-    // Sets the text in the screen's face, smaller where it would not fit.
-    void setText(const QString& text);
-};
-
-// The screen's face at 16 pixels, or the largest smaller size (down to 10)
-// at which text fits into width pixels.
-QFont fittingScreenFont(const QString& text, int width);
-
-class TMujImage : public PictureControl {
-    Q_OBJECT
-public:
-    using PictureControl::PictureControl;
-};
 
 // A scratch pad that slides in from the screen's edge: a paper picture and a
 // tab picture, six boxes in two rows with three fraction bars between them
@@ -124,54 +103,46 @@ private:
 // then `to` itself.
 std::vector<int> padSlidePositions(int from, int to, int stopAt);
 
-// The controls of one problem of a page (problem k is entry k - 1).
+// The controls of one problem of a page (problem k is entry k - 1), in the
+// order the exercise added them.
 struct ProblemControls {
-    TMujImage* mark = nullptr;
+    TMujImage* mark = nullptr;        // the first mark
+    std::vector<TMujImage*> marks;    // every mark (three per pyramid)
     std::vector<TMujLabel*> labels;   // numbers first, then operator signs
     std::vector<TMujEdit*> answers;   // the answer box(es)
-    std::vector<QWidget*> extras;     // fraction bars and the like
+    std::vector<TMujZnamImage*> signs; // the sign card(s)
+    std::vector<AnswerControl*> answerControls; // boxes and cards, as added
+    std::vector<QWidget*> extras;     // fraction bars, pictures and the like
 };
 
-class ExerciseScreen : public Screen {
+// The verdict on one problem: whether it counts as right, and per mark
+// (in the order of ProblemControls::marks) whether it shows ok.bmp; marks
+// past the list show `right`.
+struct ProblemVerdict {
+    bool right = false;
+    std::vector<bool> marks;
+    ProblemVerdict(bool right = false, std::vector<bool> marks = {}) : right(right), marks(std::move(marks)) {}
+};
+
+class ExerciseScreen : public ExerciseScreenBase {
     Q_OBJECT
 public:
     ~ExerciseScreen() override;
 
-    // Screen creation: the print path in print mode (prints and closes), the
-    // practice path otherwise. A picture or data file that cannot be read
-    // throws FileError.
-    void FormCreate();
-    // Whether the screen has closed (itself, in print mode or when it ended).
-    bool isClosing() const { return m_closing; }
-
-    // Published controls.
-    TObrazek* T = nullptr;
-    TObrazek* TT = nullptr;
-    TTarvoImage2Btn* IZpet = nullptr;
-    TTarvoImage2Btn* ITabulka = nullptr;
-    TTarvoImage2Btn* INove = nullptr;
-    TTarvoImage2Btn* IKontr = nullptr;
-    TObrazek* IPokracuj = nullptr;
+    // Published controls (besides the top row of ExerciseScreenBase).
     PictureControl* Priklad1 = nullptr;
     PictureControl* Priklad2 = nullptr;
     ScratchPad* Stitek = nullptr;
     ScratchPad* PStitek = nullptr;
 
     // Handlers.
-    void IZpetClick();
-    void ITabulkaClick();
-    void INoveClick();
-    void IKontrClick();
-    void IPokracujClick();
-    void TClick();
+    void INoveClick() override;
+    void IKontrClick() override;
+    void IPokracujClick() override;
     void Stitek2Click();
     void PStitek2Click();
 
     // State.
-    const ExerciseInfo& exerciseInfo() const { return m_info; }
-    QString PupilName;
-    QString ExerciseTitle;
-    QString RangeTitle;
     int RemainingCount() const { return m_session ? m_session->RemainingCount() : 0; }
     int ShownCount() const { return m_session ? m_session->ShownCount() : 0; }
     int RightCount() const { return m_session ? m_session->RightCount() : 0; }
@@ -179,16 +150,12 @@ public:
     PageState state() const { return m_session ? m_session->state() : PageState::Answering; }
     bool LeftPadOpen = false;
     bool RightPadOpen = false;
-    // Frames of the continue button's appearing animation.
-    int continueFrameCount() const { return m_continue.frameCount(); }
     // The controls of problem k (1 to the number laid out).
     const ProblemControls& problemControls(int k) const { return m_controls.at(size_t(k - 1)); }
     int laidOutCount() const { return int(m_controls.size()); }
 
-    // The light background of the answer boxes (exercises 01 to 05).
+    // The light background of the answer boxes of exercises 01 to 05.
     static QColor answerBackground() { return QColor(255, 236, 182); }
-    // Pause after each frame of the continue animation.
-    static constexpr int ContinueFrameMilliseconds = AppearButton::FrameMilliseconds;
 
 protected:
     ExerciseScreen(const QString& objectName, const ExerciseInfo& info, const DataFileLayout& dataLayout,
@@ -201,81 +168,74 @@ protected:
     // Runs the range's generator for problems 1 to count and sets the label
     // texts of the page.
     virtual void generatePage(int count) = 0;
-    // Moves the answer boxes of problems 1 to ShownCount onto their slots.
+    // Moves the answer controls of problems 1 to ShownCount onto their slots.
     virtual void placeAnswers() {}
     // The checking rule for problem k of the page.
     virtual bool isProblemRight(int k) = 0;
-    // Which paper sheets a page of that many problems shows.
-    virtual Papers papersFor(int shownCount) const = 0;
-    // Whether the current range shows the scratch pads.
-    virtual bool hasScratchPads() const { return false; }
+    // The verdict on problem k with one entry per mark (default: every mark
+    // shows isProblemRight). A problem with several marks overrides this.
+    virtual ProblemVerdict judgeProblem(int k) { return ProblemVerdict(isProblemRight(k)); }
+    // Which paper sheets a page of that many problems shows (default: every
+    // sheet of the range).
+    virtual Papers papersFor(int shownCount) const;
+    // Whether the answer controls stay usable once the page is marked (the
+    // page is still judged once).
+    virtual bool answersStayUsableAfterCheck() const { return false; }
+    // Resets problem k (on the page) before a new set or page: by default
+    // removes its marks' pictures and clears its answer controls. An
+    // exercise resets exactly what its clearing resets, and shows again only
+    // what that shows.
+    virtual void clearProblem(int k);
+    // Whether the first set of the session is cleared too (clearProblem
+    // for the problems of the first page at creation).
+    virtual bool clearsAtCreation() const { return true; }
     // Print path: generates problemCount problems of the range (its data
     // file is loaded already) and hands them to the print library through
     // printWorksheet with PupilName and RangeTitle.
     virtual PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) = 0;
 
     // --- for the exercises ----------------------------------------------
-    int numberRange() const { return m_range; }
-    const RangeSettings& rangeSettings() const { return *m_rangeSettings; }
     const TemplateTable& templates() const { return m_templates; }
     // The controls of problem k; created on first use.
     ProblemControls& controlsOf(int k);
-    TMujImage* addMark(int k, const QRect& rect);
+    // Each helper creates the control on `parent` (the screen when nullptr)
+    // at rect, in that parent's coordinates, and files it under problem k.
+    // A mark: 32 x 32, empty; call setTransparent(true) on it for a
+    // colour-keyed one. Several marks per problem are allowed.
+    TMujImage* addMark(int k, const QRect& rect, QWidget* parent = nullptr);
     TMujLabel* addLabel(int k, const QRect& rect, const QString& text = QString(),
                         Qt::Alignment alignment = Qt::AlignCenter);
-    TMujEdit* addAnswerBox(int k, const QRect& rect);
-    QWidget* addBar(int k, const QRect& rect);
-    // Closes the screen once; it is freed (deferred) as soon as no handler
-    // of it is running.
-    void closeExercise();
-
-private:
-    void printPath();
-    void practicePath();
+    TMujLabel* addLabel(int k, const QRect& rect, const QString& text, const LabelStyle& style,
+                        QWidget* parent = nullptr);
+    // An answer box in the exercise's colour.
+    TMujEdit* addAnswerBox(int k, const QRect& rect, QWidget* parent = nullptr);
+    // A sign card (24 x 32 at rect's top-left), tag k, no sign, no picture.
+    TMujZnamImage* addSign(int k, const QRect& rect, QWidget* parent = nullptr);
+    // A thin black bar (a fraction bar).
+    QWidget* addBar(int k, const QRect& rect, QWidget* parent = nullptr);
+    // A picture of the problem that is no mark (a number line, a tile).
+    TMujImage* addPicture(int k, const QRect& rect, QWidget* parent = nullptr);
+    // Clears (SmazaniFormulare) and shows (ZobrazSestavu) the page, as a new
+    // set does; for exercises whose own handlers need them.
     void SmazaniFormulare();
     void ZobrazSestavu();
+
+    void printPath() override;
+    void practicePath() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
     void setAnswersEnabled(bool enabled);
-    void setTopButtonsEnabled(bool enabled);
-    void endSession();
+    void focusFirstAnswer();
+    // SmazaniFormulare; resetProblems false leaves the page's problems as
+    // they are (the first set of an exercise that is not cleared then).
+    void clearPage(bool resetProblems);
     void slidePad(ScratchPad* pad, bool& open);
-    void connectHover(PictureControl* control, bool help);
+    bool hasPaper(int index) const;
 
-    // Marks a handler that may wait (and so let other handlers run) while it
-    // is on the stack.
-    class Running {
-    public:
-        explicit Running(ExerciseScreen* screen);
-        ~Running();
-
-    private:
-        ExerciseScreen* m_screen;
-    };
-
-    const ExerciseInfo& m_info;
     TemplateTable m_templates;
-    int m_range = 0;
-    const RangeSettings* m_rangeSettings = nullptr;
     std::optional<PageSession> m_session;
-    AppearButton m_continue{nullptr};
     std::vector<ProblemControls> m_controls;
-    // Set once the screen leaves; nothing is done on it any more.
-    bool m_closing = false;
-    int m_running = 0;
-    bool m_freeWhenIdle = false;
 };
-
-// The factory's creator of an exercise screen: constructs the screen and
-// runs its creation. A creation that fails frees the screen and lets the
-// error go on to the program-wide handler. Returns nullptr when the screen
-// closed itself during its creation (print mode).
-template <typename ScreenClass>
-Screen* createExerciseScreen()
-{
-    std::unique_ptr<ScreenClass> screen(new ScreenClass());
-    screen->FormCreate();
-    // A screen that closed itself (print mode) is on its way out.
-    Screen* created = screen.release();
-    return static_cast<ExerciseScreen*>(created)->isClosing() ? nullptr : created;
-}
 
 } // namespace numlab

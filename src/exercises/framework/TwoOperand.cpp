@@ -153,30 +153,24 @@ Papers papersFor(bool fractions, int shownCount)
     return Papers{shownCount >= RowsPerColumn, shownCount >= 2 * RowsPerColumn};
 }
 
-ExerciseInfo exerciseInfo(int number, const QString& printLibrary, const QString& entry, int firstRange)
+ExerciseInfo exerciseInfo(int number, int firstRange)
 {
-    static const char* const subtitles[] = {"tt_do20", "tt_do100", "tt_pres", "tt_del", "tt_zel", "tt_zku"};
     // The data files drop the bound of "do100": P01do.dat.
     static const char* const dataWords[] = {"", "do", "pres", "des", "zap", ""};
     const QString nn = twoDigits(number);
     ExerciseInfo e;
     e.number = number;
-    e.title = exerciseTitle(number);
-    e.titleBitmap = QStringLiteral("\\Bitmap\\Mat\\t_%1.bmp").arg(nn);
-    e.helpBitmap = QStringLiteral("\\Bitmap\\Help\\help%1.bmp").arg(nn);
-    e.printLibrary = printLibrary;
     for (int range = std::max(1, firstRange); range <= RangeCount; ++range) {
         const bool fractions = range == RangeZlomky;
         RangeSettings r;
         r.numberRange = range;
-        r.subtitleBitmap = QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(subtitles[range - 1]));
-        r.resultsFile = QStringLiteral("\\P%1%2.res").arg(nn, rangeWord(range));
         const QLatin1String dataWord(dataWords[range - 1]);
         if (!dataWord.isEmpty())
             r.dataFile = QStringLiteral("\\Data\\P%1%2.dat").arg(nn, dataWord);
-        r.paperBitmap = fractions ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp") : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp");
+        r.papers = twoPapers(fractions ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp")
+                                       : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp"));
         r.pages = PageRules{fractions ? 2 * FractionRowsPerColumn : 2 * RowsPerColumn, 9};
-        r.printEntry = fractions ? entry + QStringLiteral("ZL") : entry;
+        r.pads = fractions ? ScratchPads::Both : ScratchPads::None;
         e.ranges.push_back(r);
     }
     return e;

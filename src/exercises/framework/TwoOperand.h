@@ -209,12 +209,12 @@ Papers papersFor(bool fractions, int shownCount);
 
 // --- the exercise's table --------------------------------------------------------
 
-// The range table of exercise `number` offering `ranges`: subtitles
-// tt_do20 .. tt_zku, results files "\P0Ndo20.res" .., data files
-// "\Data\P0Ndo.dat" .. for ranges 2 to 5, paper 01obyc.bmp with pages of
-// 20, in range 6 01zl.bmp with pages of 10; entry points entry and entry +
-// "ZL" for range 6. Title and help pictures t_0N.bmp and help0N.bmp.
-ExerciseInfo exerciseInfo(int number, const QString& printLibrary, const QString& entry, int firstRange);
+// The ranges of exercise `number` from firstRange to 6: data files
+// "\Data\P0Ndo.dat" .. for ranges 2 to 5, both papers 01obyc.bmp with pages
+// of 20, in range 6 both papers 01zl.bmp with pages of 10 and both scratch
+// pads. Title, pictures, results files and entry points come from the
+// catalogue (ExerciseInfo).
+ExerciseInfo exerciseInfo(int number, int firstRange);
 
 // --- worksheets -------------------------------------------------------------------
 

@@ -113,13 +113,12 @@ protected:
     }
 
     Papers papersFor(int shownCount) const override { return twooperand::papersFor(fractions(), shownCount); }
-    bool hasScratchPads() const override { return fractions(); }
 
     PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override
     {
         const twooperand::Worksheet problems =
             twooperand::worksheetRecords(Rules::generate(numberRange(), problemCount, templates()));
-        return printWorksheet(exerciseInfo().printLibrary, entryPoint, problems.data(), problemCount, PupilName,
+        return printWorksheet(exerciseInfo().printLibrary(), entryPoint, problems.data(), problemCount, PupilName,
                               RangeTitle);
     }
 

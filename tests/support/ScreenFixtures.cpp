@@ -1,0 +1,164 @@
+#include "ScreenFixtures.h"
+
+#include "exercises/Exercises.h"
+#include "exercises/framework/ExerciseScreen.h"
+#include "menus/ExerciseCatalog.h"
+#include "menus/SelectForm.h"
+#include "menus/SessionSettings.h"
+#include "menus/SetupForm.h"
+#include "platform/Bitmaps.h"
+#include "platform/Clock.h"
+#include "platform/TextFile.h"
+#include "results/Grading.h"
+#include "results/ResultsTable.h"
+#include "results/SessionLog.h"
+#include "results/TableForms.h"
+#include "shell/LongLivedScreens.h"
+#include "shell/Names.h"
+#include "shell/Shared.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+namespace numlab::test {
+
+Program::Program(Tables tables, Exercises exercises)
+{
+    stage.resize(640, 480);
+    stage.show();
+    createMainScreens();
+    if (tables == Tables::Yes)
+        createTableScreens();
+    showMainWindow();
+    if (exercises == Exercises::Registered)
+        registerExercises();
+    QTest::mouseMove(SelectForm, Neutral);
+}
+
+Program::~Program()
+{
+    destroyLongLivedScreens();
+}
+
+TSelectForm* Program::menu() const
+{
+    return SelectForm;
+}
+
+TSetupForm* Program::setupForm() const
+{
+    return SetupForm;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QImage asImage(const QPixmap& picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool shows(const PictureControl* control, const QString& relative)
+{
+    return control && !control->picture().isNull() &&
+           asImage(control->picture()) == asImage(loadBitmap(DataDir + relative));
+}
+
+bool pickExercise(int exercise)
+{
+    for (int category = 1; category <= CategoryCount; ++category) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (exerciseInSlot(category, slot) == exercise) {
+                SelectForm->ILeftClick(category);
+                SelectForm->RightClick(exercise, slot);
+                return SetupForm && SetupForm->isVisible();
+            }
+        }
+    }
+    return false;
+}
+
+bool chooseOnSetup(int exercise, int range, int k, const QString& name)
+{
+    if (!pickExercise(exercise) || range < 1 || range > RangeCount || k < 1 || k > 5)
+        return false;
+    QTest::mouseClick(SetupForm->IRange[size_t(range - 1)], Qt::LeftButton);
+    QTest::mouseClick(SetupForm->ICount[size_t(k - 1)], Qt::LeftButton);
+    SetupForm->setJmeno(name);
+    return session().NumberRange == range;
+}
+
+QWidget* openExercise(Program& program, int exercise, int range, int k, const QString& name)
+{
+    if (!chooseOnSetup(exercise, range, k, name))
+        return nullptr;
+    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
+    QWidget* top = program.stage.topScreen();
+    if (!top || top == SetupForm)
+        return nullptr;
+    QTest::mouseMove(top, Neutral);
+    return top;
+}
+
+SessionRun runWholeSession(Program& program, int exercise, int range, int k, const QString& name,
+                           const PageAnswerer& answer)
+{
+    SessionRun run;
+    QPointer<ExerciseScreen> screen = qobject_cast<ExerciseScreen*>(openExercise(program, exercise, range, k, name));
+    run.problemCount = session().ProblemCount;
+    if (!screen) {
+        run.failure = QStringLiteral("no exercise screen of exercise %1 in range %2").arg(exercise).arg(range);
+        return run;
+    }
+    for (int page = 1; page <= 20 && screen; ++page) {
+        run.shownCounts << screen->ShownCount();
+        if (screen->state() != PageState::Answering || !screen->IKontr->isEnabled()) {
+            run.failure = QStringLiteral("page %1 is not ready for answers").arg(page);
+            return run;
+        }
+        if (answer)
+            answer(screen, page);
+        QTest::mouseClick(screen->IKontr, Qt::LeftButton);
+        if (!screen || screen->state() != PageState::Marked || !screen->IPokracuj->isEnabled()) {
+            run.failure = QStringLiteral("page %1 is not marked after the check").arg(page);
+            return run;
+        }
+        run.right = screen->RightCount();
+        run.wrong = screen->WrongCount();
+        QTest::mouseClick(screen->IPokracuj, Qt::LeftButton);
+        if (program.stage.topScreen() == resultsTableScreenFor(exercise))
+            break;
+    }
+    flushDeletes();
+    run.ended = !screen && program.stage.topScreen() == resultsTableScreenFor(exercise);
+    if (!run.ended && run.failure.isEmpty())
+        run.failure = QStringLiteral("the session did not end with the results table");
+    return run;
+}
+
+QStringList resultsRows(int exercise, int range)
+{
+    return readTextLines(ResultsDir + QLatin1Char('\\') + resultsTableFileName(exercise, range));
+}
+
+QString recordedSession(int exercise, int range, const QString& name, const SessionRun& run,
+                        const QStringList& rowsBefore)
+{
+    const QString mark = MarkForResult(run.right, run.problemCount);
+    const QString row = QStringLiteral("%1|%2|%3|%4").arg(name).arg(run.right).arg(run.wrong).arg(mark);
+    const QStringList rows = resultsRows(exercise, range);
+    if (rows.size() != rowsBefore.size() + 1 || !rows.contains(row))
+        return QStringLiteral("results table: no new row %1 in %2").arg(row, rows.join(QLatin1Char('/')));
+    const QStringList log = readTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat"));
+    const QStringList expected =
+        sessionLogRecord(LogVariant::Marked, name, exerciseTitle(exercise), rangeCaption(range),
+                         QString::number(run.right), QString::number(run.wrong), mark, numlab::clock().now());
+    if (log != expected)
+        return QStringLiteral("session log: %1 instead of %2").arg(log.join(QLatin1Char('/')), expected.join(QLatin1Char('/')));
+    return QString();
+}
+
+} // namespace numlab::test

@@ -1,0 +1,100 @@
+#pragma once
+// Fixtures of the tests that drive the real screens: the long-lived screens
+// on a stage, the way through the main menu and the setup screen into an
+// exercise, a whole practice session of any exercise, what a picture
+// control shows, and deferred deletes.
+//
+// A test of an exercise screen drives a whole session with the answers it
+// computes from what the screen shows:
+//
+//     Program program;
+//     const SessionRun run = runWholeSession(program, 7, RangeDo100, 3, "Eva",
+//         [&](ExerciseScreen* screen, int page) { ...type or click answers... });
+//     QCOMPARE(run.shownCounts, (QList<int>{20, 10}));
+//     QCOMPARE(recordedSession(7, RangeDo100, "Eva", run), QString());
+#include "controls/Pictures.h"
+#include "platform/Stage.h"
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+namespace numlab {
+class ExerciseScreen;
+class TSelectForm;
+class TSetupForm;
+} // namespace numlab
+
+namespace numlab::test {
+
+// A point of the screens where no control lies.
+inline const QPoint Neutral(320, 100);
+
+// The long-lived screens of a program run on a stage, made by the same code
+// as program start: the main menu, the setup and help screens, and (unless
+// told otherwise) the two results tables, with the exercises registered as
+// the program registers them (unless told otherwise). The pointer starts on
+// a neutral place of the main menu.
+struct Program {
+    enum class Tables { Yes, No };
+    enum class Exercises { Registered, None };
+    explicit Program(Tables tables = Tables::Yes, Exercises exercises = Exercises::Registered);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    TSelectForm* menu() const;
+    TSetupForm* setupForm() const;
+    Stage stage;
+};
+
+// Frees the screens whose deletion was deferred (a closed exercise screen).
+void flushDeletes();
+
+QImage asImage(const QPixmap& picture);
+// Whether the control shows the data-directory picture (DataDir + relative).
+bool shows(const PictureControl* control, const QString& relative);
+
+// In the main menu, the exercise's category and then the exercise: the
+// setup screen of the exercise shows. Returns false when the menu has no
+// slot for it.
+bool pickExercise(int exercise);
+// pickExercise, then on the setup screen the range, count button k (1 to
+// 5: 10 k problems; the memory game: board k + 2) and the name. Returns
+// false when a step could not be taken.
+bool chooseOnSetup(int exercise, int range, int k, const QString& name);
+// chooseOnSetup and continue: the exercise screen on top of the stage, with
+// the pointer on a neutral place of it; nullptr when none is.
+QWidget* openExercise(Program& program, int exercise, int range, int k, const QString& name);
+
+// What a whole session did.
+struct SessionRun {
+    QList<int> shownCounts;  // ShownCount of each page, in order
+    int right = 0;           // RightCount at the end
+    int wrong = 0;           // WrongCount at the end
+    int problemCount = 0;    // the session's ProblemCount
+    bool ended = false;      // the results table showed and the screen was freed
+    QString failure;         // what went wrong, empty when nothing did
+};
+// Answers one page (1, 2, ...) of the screen: types into its boxes, presses
+// its cards, as a pupil would.
+using PageAnswerer = std::function<void(ExerciseScreen* screen, int page)>;
+// A whole practice session of a paged exercise on the real screens: from the
+// main menu through the setup screen (range, count button k, name), then
+// page by page: answer, check (IKontr), wait for continue, continue, until
+// the results table shows. Stops at 20 pages.
+SessionRun runWholeSession(Program& program, int exercise, int range, int k, const QString& name,
+                           const PageAnswerer& answer);
+// Whether the session is recorded as it must be: one row name|right|wrong|mark
+// more in the exercise's results table and the session log holding exactly
+// its variant 1 record. Empty when it is, else what differs. rowsBefore:
+// the table's lines before the session.
+QString recordedSession(int exercise, int range, const QString& name, const SessionRun& run,
+                        const QStringList& rowsBefore);
+// The lines of the exercise's results table for the range.
+QStringList resultsRows(int exercise, int range);
+
+} // namespace numlab::test
