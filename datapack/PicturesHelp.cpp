@@ -113,6 +113,10 @@ const QString CheckText = QStringLiteral(
 const QString NewText = QStringLiteral("Tlačítko Nové ti dá jiné příklady.");
 const QString FractionText = QStringLiteral(
     "U zlomků napiš nahoru čitatel a dolů jmenovatel. Výsledek zkrať, jak nejvíc to jde.");
+// Subtraction and multiplication of fractions can come out below zero or as
+// zero.
+const QString SignedFractionText = QStringLiteral(
+    "Vyjde-li zlomek záporný, napiš minus před čitatel. Vyjde-li nula, napiš nahoru 0 a dolů 1.");
 
 HelpPage exerciseHelp(int exercise)
 {
@@ -130,7 +134,7 @@ HelpPage exerciseHelp(int exercise)
                                 "číslo, které odčítáš."),
                  QStringLiteral("Napiš chybějící číslo do žlutého okénka. Zkouška: výsledek a odečtené číslo dají "
                                 "dohromady první číslo."),
-                 CheckText, FractionText},
+                 CheckText, FractionText, SignedFractionText},
                 rows({"15 - 7 = [8]", "42 - [12] = 30", "[20] - 5 = 15", "3/4 - 1/4 = [1/2]"}, 21)};
     case 3:
         return {title,
@@ -142,7 +146,7 @@ HelpPage exerciseHelp(int exercise)
         return {title,
                 {QStringLiteral("V každém příkladu jedno číslo chybí: výsledek nebo jedno z násobených čísel."),
                  QStringLiteral("Tečka znamená krát. Napiš chybějící číslo do žlutého okénka."), CheckText,
-                 FractionText},
+                 FractionText, SignedFractionText},
                 rows({"6 * 7 = [42]", "4 * [5] = 20", "[3] * 8 = 24", "1/2 * 2/3 = [1/3]"}, 21)};
     case 5:
         return {title,

@@ -5,6 +5,7 @@
 
 #include "ComparisonTemplates.h"
 #include "Templates13.h"
+#include "TemplatesTwoOperand.h"
 
 #include <QHash>
 
@@ -109,6 +110,8 @@ QStringList templateLines(const QString& relativeName)
     if (const QStringList comparison = comparisonTemplateLines(relativeName); !comparison.isEmpty())
         return comparison;
     const QString name = relativeName.toLower();
+    if (const QStringList lines = twoOperandTemplateLines(name); !lines.isEmpty())
+        return lines;
     if (const auto found = exercise13Templates().constFind(name); found != exercise13Templates().constEnd())
         return found.value();
     if (QStringList lines = exercise03TemplateLines(name); !lines.isEmpty())

@@ -22,7 +22,10 @@ set -euo pipefail
 # Each exercise adds its own line.
 exercises='
 01: 1 2 3 4 5 6
+02: 1 2 3 4 5 6
 03: 2 3 4 5 6
+04: 2 3 4 5 6
+05: 2 3 4 5 6
 06: 2 3 4 5
 07: 2 3 4 5
 08: 2 3 4 5

@@ -51,11 +51,12 @@ std::int32_t printFromRecords(const void* problems, std::uint8_t count, const pr
     });
 }
 
-std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
-                           const print::ShortString* rangeCaption, bool fractions) noexcept
+std::int32_t printTwoOperand(Operation operation, const void* problems, std::uint8_t count,
+                             const print::ShortString* pupilName, const print::ShortString* rangeCaption,
+                             bool fractions) noexcept
 {
     return printFromRecords(problems, count, pupilName, rangeCaption, [&](int n) {
-        return additionWorksheet(static_cast<const print::TwoOperandRecord*>(problems), n, fractions);
+        return twoOperandWorksheet(operation, static_cast<const print::TwoOperandRecord*>(problems), n, fractions);
     });
 }
 

@@ -16,9 +16,13 @@
 
 namespace numlab::worksheets {
 
-// Exercise 01: "TR1" (ranges 1 to 5) and "TR1ZL" (fractions).
-std::int32_t printAddition(const void* problems, std::uint8_t count, const print::ShortString* pupilName,
-                           const print::ShortString* rangeCaption, bool fractions) noexcept;
+enum class Operation;
+
+// Exercises 01, 02, 04 and 05: "TR1", "TR2", "TR4", "TR5" (ranges 1 to 5)
+// and "TR1ZL", "TR2ZL", "TR4ZL", "TR5ZL" (fractions).
+std::int32_t printTwoOperand(Operation operation, const void* problems, std::uint8_t count,
+                             const print::ShortString* pupilName, const print::ShortString* rangeCaption,
+                             bool fractions) noexcept;
 
 // Exercise 12: "TR12" (ranges 2 to 5) and "TR12ZL" (fractions); exercise 13:
 // "TR13".

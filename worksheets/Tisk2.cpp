@@ -2,11 +2,12 @@
 #include "Exports.h"
 #include "NumberLineSheets.h"
 #include "TrainPyramidSheets.h"
+#include "TwoOperandSheets.h"
 
 using namespace numlab::worksheets;
 
-NUMLAB_WORKSHEET_ENTRY(TR5, notAvailable());
-NUMLAB_WORKSHEET_ENTRY(TR5ZL, notAvailable());
+NUMLAB_WORKSHEET_ENTRY(TR5, printTwoOperand(Operation::Division, problems, count, pupilName, rangeCaption, false));
+NUMLAB_WORKSHEET_ENTRY(TR5ZL, printTwoOperand(Operation::Division, problems, count, pupilName, rangeCaption, true));
 NUMLAB_WORKSHEET_ENTRY(TR6, printBrackets(problems, count, pupilName, rangeCaption));
 NUMLAB_WORKSHEET_ENTRY(TR7, printComparison(7, problems, count, pupilName, rangeCaption));
 NUMLAB_WORKSHEET_ENTRY(TR8, printComparison(8, problems, count, pupilName, rangeCaption));

@@ -9,6 +9,9 @@
 #include "ex07/Main07.h"
 #include "ex08/Main08.h"
 #include "ex14/Main14.h"
+#include "ex02/Main02.h"
+#include "ex04/Main04.h"
+#include "ex05/Main05.h"
 #include "menus/ExerciseFactory.h"
 
 namespace numlab {
@@ -24,6 +27,9 @@ void registerExercises()
     registerExercise(7, &createExerciseScreen<ex07::TMainForm07>);
     registerExercise(8, &createExerciseScreen<ex08::TMainForm08>);
     registerExercise(14, &createExerciseScreen<ex14::TMainForm14>);
+    registerExercise(2, &createExerciseScreen<ex02::TMainForm02>);
+    registerExercise(4, &createExerciseScreen<ex04::TMainForm04>);
+    registerExercise(5, &createExerciseScreen<ex05::TMainForm05>);
 }
 
 } // namespace numlab

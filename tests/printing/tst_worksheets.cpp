@@ -107,7 +107,8 @@ void WorksheetsTest::otherWorksheetsAreNotAvailableYet()
     static const std::int32_t extra[50] = {};
     for (const print::EntryPointInfo& entry : print::EntryPoints) {
         const QByteArray name(entry.name);
-        static const QSet<QByteArray> printing = {"TR1", "TR1ZL", "TR3", "TR3ZL", "TR6", "TR7", "TR8", "TR9",
+        static const QSet<QByteArray> printing = {"TR1", "TR1ZL", "TR2", "TR2ZL", "TR3", "TR3ZL", "TR4",
+                                                  "TR4ZL", "TR5", "TR5ZL", "TR6", "TR7", "TR8", "TR9",
                                                   "TR10", "TR11", "TR12", "TR12ZL", "TR13", "TR14"};
         if (printing.contains(name))
             continue;

@@ -76,6 +76,10 @@ void onStep(const char* step)
         if (HelpForm) {
             openHelp(QStringLiteral("autori.bmp"));
             save(HelpForm, QStringLiteral("HelpForm-autori"));
+            for (const char* help : {"help02.bmp", "help04.bmp", "help05.bmp"}) {
+                openHelp(QString::fromLatin1(help));
+                save(HelpForm, QStringLiteral("HelpForm-%1").arg(QString::fromLatin1(help).chopped(4)));
+            }
         }
         for (int exercise = 1; exercise <= ExerciseCount; ++exercise) {
             if ((g_exercise && exercise != g_exercise) || !isExerciseAvailable(exercise))

@@ -7,8 +7,7 @@
 // Ranges 1 to 5: a + b = c with one of the three numbers missing; the pupil
 // types it. Range 6: a/b + c/d; the pupil types the sum as a fraction in
 // lowest terms.
-#include "exercises/framework/Exercise.h"
-#include "printing/PrintRecords.h"
+#include "exercises/framework/TwoOperand.h"
 
 #include <QRect>
 #include <QString>
@@ -21,7 +20,7 @@ namespace numlab::ex01 {
 // libraries): four 64-bit floating values. Ranges 1 to 5: first addend,
 // second addend, sum, 0, the missing number stored as 0. Range 6: numerator
 // and denominator of the first fraction, then of the second.
-using ProblemRecord = print::TwoOperandRecord;
+using ProblemRecord = twooperand::Record;
 static_assert(sizeof(ProblemRecord) == 32, "the print library reads 32-byte records");
 
 // Which number of a + b = c the pupil finds (ranges 1 to 5).
@@ -30,45 +29,32 @@ enum class Missing {
     SecondAddend = 2, // form 2: labels A, "0", C
     FirstAddend = 3,  // form 3: labels "0", B, C
 };
+// The slot each form leaves out.
+inline int slotOf(Missing missing)
+{
+    switch (missing) {
+    case Missing::FirstAddend: return twooperand::FirstSlot;
+    case Missing::SecondAddend: return twooperand::SecondSlot;
+    default: return twooperand::ResultSlot;
+    }
+}
 
 // The label that shows a missing number (and that the answer box covers).
-inline const QString MissingMarker = QStringLiteral("0");
+using twooperand::MissingMarker;
 
-struct Problem {
-    ProblemRecord record{};
-    // Ranges 1 to 5 only.
-    Missing missing = Missing::Sum;
-    // The texts the problem's labels show. Ranges 1 to 5: first addend,
-    // second addend, sum (the missing one "0"; negative numbers in brackets
-    // as "(-45)"); range 6: a, b, c, d.
-    std::array<QString, 4> labels;
-
-    // Index 0 to 2 of the label the answer box goes onto (ranges 1 to 5).
-    int missingSlot() const
-    {
-        switch (missing) {
-        case Missing::FirstAddend: return 0;
-        case Missing::SecondAddend: return 1;
-        default: return 2;
-        }
-    }
-};
+// A problem: its record, the form (ranges 1 to 5), the label texts (ranges 1
+// to 5: first addend, second addend, sum; range 6: a, b, c, d) and
+// missingSlot(), the label the answer box goes onto.
+using Problem = twooperand::Problem<Missing>;
 
 // Where the controls of problem k (from 1) of a page stand, in screen
 // pixels. Ranges 1 to 5: two columns of ten; range 6: two columns of five.
-struct ProblemGeometry {
-    QRect mark;                  // the right/wrong mark, 32 x 32
-    std::array<QRect, 4> labels; // ranges 1 to 5: first addend, second addend, sum; range 6: a, b, c, d
-    QRect answer;                // the answer box (range 6: the numerator's)
-    QRect denominatorAnswer;     // range 6: the denominator's answer box
-    std::array<QRect, 3> bars;   // range 6: the three fraction bars
-    // The signs, each centred in the gap it stands in (so they sit where
-    // the layout means them, whatever the font's space width).
+// plusSign is the operator's rectangle.
+struct ProblemGeometry : twooperand::ProblemGeometry {
     QRect plusSign;
-    QRect equalsSign;
 };
-inline constexpr int RowsPerColumn = 10;
-inline constexpr int FractionRowsPerColumn = 5;
+using twooperand::FractionRowsPerColumn;
+using twooperand::RowsPerColumn;
 // missingSlot: 0 to 2, the label the answer box covers (ranges 1 to 5).
 ProblemGeometry geometry(int k, bool fractions, int missingSlot = 2);
 
@@ -107,8 +93,8 @@ bool isFractionRight(const Problem& problem, const QString& numerator, const QSt
 
 // The worksheet of the print path: the records of problems 1 to count, the
 // rest zero, as the print library receives them.
-using Worksheet = std::array<ProblemRecord, MaxProblems>;
-Worksheet worksheetRecords(const std::vector<Problem>& problems);
+using Worksheet = twooperand::Worksheet;
+using twooperand::worksheetRecords;
 
 // The print path's generation: loads the range's data file (ranges 2 to 5,
 // from DataDir) and generates problemCount problems, the half rule counted

@@ -4,34 +4,36 @@
 // and an answer box over it; range 6 shows two columns of five fraction
 // sums a/b + c/d with two answer boxes for the sum, and the scratch pads.
 #include "Exercise01.h"
-#include "exercises/framework/ExerciseScreen.h"
-
-#include <vector>
+#include "exercises/framework/TwoOperandScreen.h"
 
 namespace numlab::ex01 {
 
-class TMainForm01 : public ExerciseScreen {
+// What the two-operand screen takes from exercise 01.
+struct Rules {
+    using Form = Missing;
+    using Problem = ex01::Problem;
+    static const ExerciseInfo& info() { return ex01::info(); }
+    static DataFileLayout dataLayout() { return ex01::dataLayout(); }
+    static QString operatorSign() { return QStringLiteral("+"); }
+    static twooperand::SlotLayout slotLayout(int) { return {}; }
+    static std::vector<Problem> generate(int range, int count, const TemplateTable& table)
+    {
+        return ex01::generate(range, count, table);
+    }
+    static bool isRight(const Problem& p, const QString& answer) { return ex01::isRight(p, answer); }
+    static bool isFractionRight(const Problem& p, const QString& n, const QString& m)
+    {
+        return ex01::isFractionRight(p, n, m);
+    }
+};
+
+class TMainForm01 : public TwoOperandScreen<Rules> {
     Q_OBJECT
 public:
     explicit TMainForm01(QWidget* parent = nullptr);
 
-    // The problems of the page, problem 1 first.
-    const std::vector<Problem>& Problems() const { return m_problems; }
     // Closes the screen; no control invokes it.
     void UkonceniExecute() { closeExercise(); }
-
-protected:
-    void VygenerujSestavu() override;
-    void generatePage(int count) override;
-    void placeAnswers() override;
-    bool isProblemRight(int k) override;
-    Papers papersFor(int shownCount) const override;
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
-
-private:
-    bool fractions() const { return numberRange() == 6; }
-
-    std::vector<Problem> m_problems;
 };
 
 } // namespace numlab::ex01

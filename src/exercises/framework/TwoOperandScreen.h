@@ -1,0 +1,129 @@
+#pragma once
+// The screen of a two-operand exercise (01 addition, 02 subtraction, 04
+// multiplication, 05 division). Ranges 1 to 5 show two columns of ten
+// problems "a op b = c" with one number missing and an answer box over it;
+// range 6 shows two columns of five fraction problems a/b op c/d with two
+// answer boxes for the result, and the scratch pads.
+//
+// The exercise's TMainFormNN derives from TwoOperandScreen<Rules>, where
+// Rules names what differs (all static):
+//
+//     struct Rules {
+//         using Form = ...;                     // the problem forms, with slotOf(Form)
+//         using Problem = twooperand::Problem<Form>;
+//         static const ExerciseInfo& info();
+//         static DataFileLayout dataLayout();
+//         static QString operatorSign();        // "+", "−", "·", ":"
+//         static twooperand::SlotLayout slotLayout(int numberRange);
+//         static std::vector<Problem> generate(int numberRange, int count, const TemplateTable&);
+//         static bool isRight(const Problem&, const QString& answer);
+//         static bool isFractionRight(const Problem&, const QString& n, const QString& m);
+//     };
+#include "ExerciseScreen.h"
+#include "TwoOperand.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace numlab {
+
+template <typename Rules>
+class TwoOperandScreen : public ExerciseScreen {
+public:
+    using Problem = typename Rules::Problem;
+
+    // The problems of the page, problem 1 first.
+    const std::vector<Problem>& Problems() const { return m_problems; }
+
+protected:
+    TwoOperandScreen(const QString& objectName, QWidget* parent)
+        : ExerciseScreen(objectName, Rules::info(), Rules::dataLayout(), parent)
+    {
+    }
+
+    bool fractions() const { return numberRange() == RangeZlomky; }
+    twooperand::ProblemGeometry geometryOf(int k, int missingSlot = twooperand::ResultSlot) const
+    {
+        return twooperand::geometry(k, fractions(), missingSlot, Rules::slotLayout(numberRange()));
+    }
+
+    void VygenerujSestavu() override
+    {
+        const bool fr = fractions();
+        const int count = fr ? 2 * twooperand::FractionRowsPerColumn : ShownCount();
+        for (int k = 1; k <= count; ++k) {
+            const twooperand::ProblemGeometry g = geometryOf(k);
+            addMark(k, g.mark);
+            const int numbers = fr ? 4 : 3;
+            for (int i = 0; i < numbers; ++i)
+                addLabel(k, g.labels[size_t(i)]);
+            addLabel(k, g.operatorSign, Rules::operatorSign());
+            addLabel(k, g.equalsSign, QStringLiteral("="));
+            if (fr) {
+                for (const QRect& bar : g.bars)
+                    addBar(k, bar);
+                addAnswerBox(k, g.answer);
+                addAnswerBox(k, g.denominatorAnswer);
+            } else {
+                // Placed onto the missing slot once the problem is known.
+                addAnswerBox(k, g.answer.translated(69 - 231, 0));
+            }
+        }
+    }
+
+    void generatePage(int count) override
+    {
+        m_problems = Rules::generate(numberRange(), count, templates());
+        const int numbers = fractions() ? 4 : 3;
+        for (int k = 1; k <= std::min({count, laidOutCount(), int(m_problems.size())}); ++k) {
+            const ProblemControls& c = problemControls(k);
+            const Problem& p = m_problems[size_t(k - 1)];
+            for (int i = 0; i < numbers; ++i)
+                c.labels[size_t(i)]->setText(p.labels[size_t(i)]);
+        }
+    }
+
+    void placeAnswers() override
+    {
+        // In the fraction range the boxes stay where the layout put them,
+        // whatever a numerator shows.
+        if (fractions())
+            return;
+        const int count = std::min({ShownCount(), laidOutCount(), int(m_problems.size())});
+        for (int k = 1; k <= count; ++k) {
+            // The box goes onto the slot of the missing number, found from the
+            // problem itself as the check finds it: a given number that shows
+            // as "0" must not pull the box away from the slot the answer is
+            // checked for.
+            const ProblemControls& c = problemControls(k);
+            c.answers.front()->setGeometry(geometryOf(k, m_problems[size_t(k - 1)].missingSlot()).answer);
+            c.answers.front()->raise();
+        }
+    }
+
+    bool isProblemRight(int k) override
+    {
+        if (k < 1 || k > int(m_problems.size()) || k > laidOutCount())
+            return false;
+        const Problem& p = m_problems[size_t(k - 1)];
+        const ProblemControls& c = problemControls(k);
+        if (fractions())
+            return Rules::isFractionRight(p, c.answers[0]->text(), c.answers[1]->text());
+        return Rules::isRight(p, c.answers[0]->text());
+    }
+
+    Papers papersFor(int shownCount) const override { return twooperand::papersFor(fractions(), shownCount); }
+
+    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override
+    {
+        const twooperand::Worksheet problems =
+            twooperand::worksheetRecords(Rules::generate(numberRange(), problemCount, templates()));
+        return printWorksheet(exerciseInfo().printLibrary(), entryPoint, problems.data(), problemCount, PupilName,
+                              RangeTitle);
+    }
+
+private:
+    std::vector<Problem> m_problems;
+};
+
+} // namespace numlab

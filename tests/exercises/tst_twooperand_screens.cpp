@@ -1,0 +1,399 @@
+// The screens of exercises 02, 04 and 05 on the real screens: from the main
+// menu through every page of a round to the results table and the session
+// log, in every range each exercise offers; the numbers, signs and answer
+// boxes on their slotLayout (exercise 05's reversed forms and its range 4
+// layout), the marks, the scratch pads of the fraction range, and the print
+// path through the real print library.
+#include "../printing/InstallPrintLibraries.h"
+#include "DataPack.h"
+#include "TestSupport.h"
+#include "TwoOperandAnswers.h"
+#include "exercises/Exercises.h"
+#include "exercises/ex02/Main02.h"
+#include "exercises/ex04/Main04.h"
+#include "exercises/ex05/Main05.h"
+#include "exercises/framework/Random.h"
+#include "menus/ExerciseCatalog.h"
+#include "menus/SelectForm.h"
+#include "menus/SessionSettings.h"
+#include "menus/SetupForm.h"
+#include "platform/Bitmaps.h"
+#include "platform/Locale.h"
+#include "platform/Stage.h"
+#include "platform/TextFile.h"
+#include "results/Grading.h"
+#include "results/SessionLog.h"
+#include "results/TableForms.h"
+#include "shell/Application.h"
+#include "shell/ErrorHandler.h"
+#include "shell/LongLivedScreens.h"
+#include "shell/Shared.h"
+
+#include <QFile>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+#include <numeric>
+
+using namespace numlab;
+using namespace numlab::test;
+
+namespace {
+
+const QPoint Neutral(320, 100);
+
+struct Program {
+    Stage stage;
+    Program()
+    {
+        stage.resize(640, 480);
+        stage.show();
+        createMainScreens();
+        createTableScreens();
+        showMainWindow();
+        registerExercises();
+    }
+    ~Program() { destroyLongLivedScreens(); }
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool shows(const PictureControl* control, const QString& relative)
+{
+    const auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+    return !control->picture().isNull() && image(control->picture()) == image(loadBitmap(DataDir + relative));
+}
+
+// A problem of any of the three screens, as the tests look at it.
+struct Shown {
+    int slot = 2;
+    twooperand::Record record{};
+    std::array<QString, 4> labels;
+};
+
+template <typename Screen>
+std::vector<Shown> shownOf(const Screen* form)
+{
+    std::vector<Shown> out;
+    for (const auto& p : form->Problems())
+        out.push_back(Shown{p.missingSlot(), p.record, p.labels});
+    return out;
+}
+
+std::vector<Shown> problemsOn(ExerciseScreen* screen)
+{
+    if (auto* f = qobject_cast<ex02::TMainForm02*>(screen))
+        return shownOf(f);
+    if (auto* f = qobject_cast<ex04::TMainForm04*>(screen))
+        return shownOf(f);
+    if (auto* f = qobject_cast<ex05::TMainForm05*>(screen))
+        return shownOf(f);
+    return {};
+}
+
+const ExerciseInfo& infoOf(int exercise)
+{
+    return exercise == 2 ? ex02::info() : exercise == 4 ? ex04::info() : ex05::info();
+}
+
+QString signOf(int exercise)
+{
+    return exercise == 2 ? QStringLiteral("\u2212") : exercise == 4 ? QStringLiteral("\u00B7") : QStringLiteral(":");
+}
+
+// What the pupil types for a right answer.
+QStringList rightAnswer(int exercise, const Shown& p, bool fractions)
+{
+    if (fractions) {
+        const LowestTerms f = fractionResult(exercise, p.record);
+        return {QString::number(f.numerator), QString::number(f.denominator)};
+    }
+    const double v = missingNumber(exercise, p.record, p.slot);
+    return {floatToText(std::nearbyint(v * 1e9) / 1e9)};
+}
+
+QStringList wrongAnswer(int exercise, const Shown& p, bool fractions)
+{
+    const QStringList right = rightAnswer(exercise, p, fractions);
+    if (fractions)
+        return {QString::number(right[0].toLongLong() + 1), right[1]};
+    return {floatToText(textToFloat(right[0]) + 1)};
+}
+
+} // namespace
+
+class TwoOperandScreensTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wholeRound_data();
+    void wholeRound();
+    void divisorZeroIsWrong();
+    void printWritesWorksheet_data();
+    void printWritesWorksheet();
+
+private:
+    ExerciseScreen* openExercise(int exercise, int range, int k, const QString& name, bool print = false);
+    QString resultsFile(int exercise, int range) const
+    {
+        return ResultsDir + QLatin1Char('\\') + infoOf(exercise).resultsFile(range);
+    }
+
+    std::unique_ptr<PrivateRuntimeDir> m_runtime;
+    std::unique_ptr<Installation> m_install;
+    std::unique_ptr<Fakes> m_fakes;
+    std::unique_ptr<Program> m_program;
+    EngineRandomSource m_random{1};
+};
+
+void TwoOperandScreensTest::initTestCase()
+{
+    m_runtime = std::make_unique<PrivateRuntimeDir>();
+    QVERIFY(m_runtime->isValid());
+    m_install = std::make_unique<Installation>();
+    m_install->writeStandardIni();
+    m_install->writeFullPack();
+    QVERIFY(installPrintLibraries(m_install->dataDir()));
+}
+
+void TwoOperandScreensTest::init()
+{
+    m_fakes = std::make_unique<Fakes>();
+    m_install->load();
+    datapack::writeInitialResults(m_install->resultsDir(), true);
+    LoadGradingTable();
+    m_random.seed(20010405);
+    setRandomSource(&m_random);
+    session() = SessionSettings();
+    NumlabApplication::instance()->setErrorHandler(AppOnException);
+    m_program = std::make_unique<Program>();
+    QTest::mouseMove(SelectForm, Neutral);
+}
+
+void TwoOperandScreensTest::cleanup()
+{
+    m_program.reset();
+    flushDeletes();
+    setRandomSource(nullptr);
+    NumlabApplication::instance()->setErrorHandler({});
+    NumlabApplication::instance()->clearTerminateRequest();
+    qunsetenv("NUMLAB_WORKSHEET_PDF");
+    m_fakes.reset();
+}
+
+ExerciseScreen* TwoOperandScreensTest::openExercise(int exercise, int range, int k, const QString& name, bool print)
+{
+    bool found = false;
+    for (int category = 1; category <= CategoryCount; ++category) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (exerciseInSlot(category, slot) == exercise) {
+                SelectForm->ILeftClick(category);
+                SelectForm->RightClick(exercise, slot);
+                found = true;
+            }
+        }
+    }
+    if (!found || m_program->stage.topScreen() != SetupForm)
+        return nullptr;
+    QTest::mouseClick(SetupForm->IRange[range - 1], Qt::LeftButton);
+    QTest::mouseClick(SetupForm->ICount[k - 1], Qt::LeftButton);
+    SetupForm->setJmeno(name);
+    QTest::mouseClick(print ? SetupForm->ITiskni : SetupForm->IPokracuj, Qt::LeftButton);
+    auto* form = qobject_cast<ExerciseScreen*>(m_program->stage.topScreen());
+    if (form)
+        QTest::mouseMove(form, Neutral);
+    return form;
+}
+
+void TwoOperandScreensTest::wholeRound_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("range");
+    for (int range = 1; range <= 6; ++range)
+        QTest::addRow("02 range %d", range) << 2 << range;
+    for (int exercise : {4, 5}) {
+        for (int range = 2; range <= 6; ++range)
+            QTest::addRow("0%d range %d", exercise, range) << exercise << range;
+    }
+}
+
+void TwoOperandScreensTest::wholeRound()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, range);
+    const bool fractions = range == 6;
+    const QString name = QStringLiteral("Šárka Dvořáková");
+    const QStringList resultsBefore = readTextLines(resultsFile(exercise, range));
+    QPointer<ExerciseScreen> form = openExercise(exercise, range, 5, name);
+    QVERIFY(form);
+    QCOMPARE(form->objectName(), QStringLiteral("MainForm0%1").arg(exercise));
+    QCOMPARE(form->RangeTitle, rangeCaption(range));
+    QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_0%1.bmp").arg(exercise)));
+    QVERIFY(shows(form->TT, infoOf(exercise).subtitleBitmap(range)));
+    QVERIFY(shows(form->Priklad1, fractions ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp")
+                                            : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp")));
+    QCOMPARE(Tabulka1Form->TableFileName, resultsFile(exercise, range));
+    // The scratch pads in the fraction range only.
+    QCOMPARE(form->Stitek->isVisible(), fractions);
+    QCOMPARE(form->PStitek->isVisible(), fractions);
+    if (fractions) {
+        QVERIFY(shows(form->Stitek->paper, QStringLiteral("\\Bitmap\\Mat\\papir.bmp")));
+        QVERIFY(shows(form->Stitek->tab, QStringLiteral("\\Bitmap\\Mat\\papirend.bmp")));
+        QVERIFY(shows(form->PStitek->tab, QStringLiteral("\\Bitmap\\Mat\\ppapiren.bmp")));
+    }
+    const twooperand::SlotLayout slotLayout = exercise == 5 ? ex05::slotLayout(range) : twooperand::SlotLayout{};
+
+    const QList<int> pages = fractions ? QList<int>{10, 10, 10, 10, 10} : QList<int>{20, 20, 10};
+    int right = 0;
+    int wrong = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        const int shown = pages[page];
+        QVERIFY(form);
+        QCOMPARE(form->ShownCount(), shown);
+        QCOMPARE(form->state(), PageState::Answering);
+        QCOMPARE(form->Priklad2->isVisible(), fractions || shown == 20);
+        const std::vector<Shown> problems = problemsOn(form);
+        QCOMPARE(int(problems.size()), shown);
+        for (int k = 1; k <= shown; ++k) {
+            const ProblemControls& c = form->problemControls(k);
+            const Shown& p = problems[size_t(k - 1)];
+            const twooperand::ProblemGeometry g = twooperand::geometry(k, fractions, p.slot, slotLayout);
+            QCOMPARE(c.mark->geometry(), g.mark);
+            for (int i = 0; i < (fractions ? 4 : 3); ++i) {
+                QCOMPARE(c.labels[size_t(i)]->text(), p.labels[size_t(i)]);
+                QCOMPARE(c.labels[size_t(i)]->geometry(), g.labels[size_t(i)]);
+            }
+            // The signs: the exercise's operator and "=", each in its gap.
+            const TMujLabel* sign = c.labels[fractions ? 4 : 3];
+            QCOMPARE(sign->text(), signOf(exercise));
+            QCOMPARE(sign->geometry(), g.operatorSign);
+            QCOMPARE(c.labels[fractions ? 5 : 4]->text(), QStringLiteral("="));
+            if (fractions) {
+                QCOMPARE(c.answers[0]->geometry(), g.answer);
+                QCOMPARE(c.answers[1]->geometry(), g.denominatorAnswer);
+                continue;
+            }
+            // The box covers the missing slot, at its usual place.
+            QCOMPARE(c.labels[size_t(p.slot)]->text(), QStringLiteral("0"));
+            const int column = (k - 1) / 10;
+            QCOMPARE(c.answers[0]->geometry(),
+                     QRect(std::array<int, 3>{83, 157, 231}[size_t(p.slot)] + 290 * column, 75 + 35 * (k - 10 * column), 50, 20));
+        }
+        if (exercise == 5 && range == 4) {
+            QCOMPARE(form->problemControls(1).labels[0]->geometry(), QRect(81, 110, 70, 20));
+            QCOMPARE(form->problemControls(11).labels[1]->geometry(), QRect(451, 110, 46, 20));
+        }
+
+        const QList<int> wrongOnes = {2, 7};
+        const QList<int> emptyOnes = {page + 3};
+        for (int k = 1; k <= shown; ++k) {
+            if (emptyOnes.contains(k))
+                continue;
+            const Shown& p = problems[size_t(k - 1)];
+            const QStringList texts =
+                wrongOnes.contains(k) ? wrongAnswer(exercise, p, fractions) : rightAnswer(exercise, p, fractions);
+            for (int i = 0; i < texts.size(); ++i) {
+                TMujEdit* edit = form->problemControls(k).answers.at(size_t(i));
+                QTest::keyClicks(edit, texts[i]);
+                QCOMPARE(edit->text(), texts[i]);
+            }
+        }
+        QTest::mouseClick(form->IKontr, Qt::LeftButton);
+        QCOMPARE(form->state(), PageState::Marked);
+        for (int k = 1; k <= shown; ++k) {
+            const bool ok = !wrongOnes.contains(k) && !emptyOnes.contains(k);
+            QVERIFY2(shows(form->problemControls(k).mark, ok ? QStringLiteral("\\Bitmap\\Mat\\ok.bmp")
+                                                             : QStringLiteral("\\Bitmap\\Mat\\ko.bmp")),
+                     qPrintable(QString::number(k)));
+            right += ok;
+            wrong += !ok;
+        }
+        QCOMPARE(form->RightCount(), right);
+        QCOMPARE(form->WrongCount(), wrong);
+        QVERIFY(m_fakes->messages.shown.empty());
+        QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
+    }
+
+    // The end: the row in the results file, the record in the log, the
+    // table on top, the exercise screen gone.
+    const QString mark = MarkForResult(right, 50);
+    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
+    const QStringList rows = readTextLines(resultsFile(exercise, range));
+    QCOMPARE(rows.size(), resultsBefore.size() + 1);
+    QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
+    const QStringList record =
+        sessionLogRecord(LogVariant::Marked, name, infoOf(exercise).title(), rangeCaption(range), QString::number(right),
+                         QString::number(wrong), mark, numlab::clock().now());
+    QVERIFY(record.join(QLatin1Char(' ')).contains(
+        exercise == 2 ? QStringLiteral("Odčítání dvou čísel")
+                      : exercise == 4 ? QStringLiteral("Násobení dvou čísel") : QStringLiteral("Dělení dvou čísel")));
+    QByteArray bytes;
+    for (const QString& line : record)
+        bytes += toCp1250(line) + "\r\n";
+    QCOMPARE(readBytes(m_install->resultsDir() + QStringLiteral("/Vysledky.dat")), bytes);
+    flushDeletes();
+    QVERIFY(!form);
+    QVERIFY(m_fakes->messages.shown.empty());
+}
+
+void TwoOperandScreensTest::divisorZeroIsWrong()
+{
+    QPointer<ExerciseScreen> form = openExercise(5, 2, 1, QStringLiteral("Eva"));
+    QVERIFY(form);
+    const std::vector<Shown> problems = problemsOn(form);
+    int divisors = 0;
+    for (int k = 1; k <= form->ShownCount(); ++k) {
+        const Shown& p = problems[size_t(k - 1)];
+        QTest::keyClicks(form->problemControls(k).answers[0],
+                         p.slot == 1 ? QStringLiteral("0") : rightAnswer(5, p, false).front());
+        divisors += p.slot == 1;
+    }
+    QVERIFY(divisors > 0);
+    QTest::mouseClick(form->IKontr, Qt::LeftButton);
+    QCOMPARE(form->WrongCount(), divisors);
+    QCOMPARE(form->RightCount(), form->ShownCount() - divisors);
+    QVERIFY(m_fakes->messages.shown.empty());
+}
+
+void TwoOperandScreensTest::printWritesWorksheet_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("range");
+    QTest::newRow("02 do 20") << 2 << 1;
+    QTest::newRow("02 zlomky") << 2 << 6;
+    QTest::newRow("04 přes 100") << 4 << 3;
+    QTest::newRow("04 zlomky") << 4 << 6;
+    QTest::newRow("05 desetinná") << 5 << 4;
+    QTest::newRow("05 zlomky") << 5 << 6;
+}
+
+void TwoOperandScreensTest::printWritesWorksheet()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, range);
+    const QString pdf = m_install->root() + QStringLiteral("/print.pdf");
+    QFile::remove(pdf);
+    qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
+    QVERIFY(!openExercise(exercise, range, 3, QStringLiteral("Ema"), true));
+    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QVERIFY(m_fakes->messages.shown.empty());
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(infoOf(exercise).title()), qPrintable(text.left(200)));
+    QVERIFY(text.contains(QStringLiteral("30.")) && !text.contains(QStringLiteral("31.")));
+}
+
+int main(int argc, char** argv)
+{
+    NumlabApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numlab"));
+    TwoOperandScreensTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_twooperand_screens.moc"
