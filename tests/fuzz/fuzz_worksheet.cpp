@@ -1,7 +1,7 @@
 // The print libraries' side of a worksheet: the records and the
 // length-prefixed strings the program hands over, read as any bytes. The
-// first bytes pick fractions or not and the count; then one length-prefixed
-// string; the rest fills the records (zeros after the input).
+// first bytes pick fractions or not, the count and the operation; then one
+// length-prefixed string; the rest fills the records (zeros after the input).
 #include "FuzzInput.h"
 #include "TwoOperandSheets.h"
 #include "printing/ShortStringText.h"
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput in(data, size);
     const bool fractions = in.choice(2) == 1;
     const int count = in.choice(print::WorksheetCapacity + 1);
+    const auto operation = static_cast<Operation>(in.choice(4));
 
     print::ShortString name{};
     const QByteArray nameBytes = in.chunk();
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(records.data(), recordBytes.constData(),
                 std::min<size_t>(sizeof records, size_t(recordBytes.size())));
     try {
-        const Worksheet sheet = additionWorksheet(records.data(), count, fractions);
+        const Worksheet sheet = twoOperandWorksheet(operation, records.data(), count, fractions);
         require(sheet.problems.size() <= count, "more problems than records");
         for (const Problem& problem : sheet.problems)
             for (const Term& term : problem.terms)
