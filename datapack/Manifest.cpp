@@ -362,7 +362,7 @@ const std::vector<ManifestEntry>& manifest()
         {Root::Data, QStringLiteral("\\Bitmap\\Mat\\slvetsi.bmp"), Kind::Bitmap, 24, 32,
          QStringLiteral("sign picture \">\" (SignIndex 3), exercises 07, 08, 14")},
         {Root::Data, QStringLiteral("\\Bitmap\\Mat\\slkoliko.Bmp"), Kind::Bitmap, 24, 32,
-         QStringLiteral("sign picture of the first set of an exercise 08 session (before any sign is chosen); spec writes it only as \"slkoliko.Bmp\" (capital B extension)")},
+         QStringLiteral("sign picture of the first set of an exercise 08 session (before any sign is chosen); the program names it only as \"slkoliko.Bmp\" (capital B extension)")},
         {Root::Data, QStringLiteral("\\Bitmap\\Mat\\osa_01.bmp"), Kind::Bitmap, 194, 25,
          QStringLiteral("number line, exercise 09 range 2 \"do 100\", kind 0: 16 places n=0..15, step 10.2 px, shift 0, value n (0..15); arrow offset = round(step x n) + shift from its base; full path also passed to Tisk2.dll TR9")},
         {Root::Data, QStringLiteral("\\Bitmap\\Mat\\osa_02.bmp"), Kind::Bitmap, 194, 25,
