@@ -273,21 +273,31 @@ void drawWagon(QPainter& p, const QRectF& rect, const QString& text)
 
 void drawCardBack(QPainter& p, const QRectF& rect)
 {
+    // A rounded card with a white rim, a dense violet crosshatch and a gold
+    // star: plainly the back of a card.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = rect.adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal rim = std::max<qreal>(2, card.width() * 0.06);
     p.setPen(QPen(Outline, 2));
-    p.setBrush(QColor(36, 30, 70));
-    p.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 7, 7);
-    // A dense dark pattern that hides any text, with a star in the middle.
-    p.setClipRect(rect.adjusted(4, 4, -4, -4));
-    p.setPen(QPen(QColor(12, 10, 28), 3));
-    for (qreal d = -rect.height(); d < rect.width(); d += 6)
+    p.setBrush(White);
+    p.drawRoundedRect(card, card.width() * 0.12, card.width() * 0.12);
+    const QRectF inner = card.adjusted(rim, rim, -rim, -rim);
+    QPainterPath clip;
+    clip.addRoundedRect(inner, inner.width() * 0.08, inner.width() * 0.08);
+    p.setClipPath(clip);
+    p.fillRect(inner, QColor(58, 42, 120));
+    p.setPen(QPen(QColor(34, 22, 80), std::max<qreal>(1, card.width() * 0.03)));
+    const qreal step = std::max<qreal>(3, card.width() * 0.11);
+    for (qreal d = -rect.height(); d < rect.width() + rect.height(); d += step) {
         p.drawLine(QPointF(rect.left() + d, rect.bottom()), QPointF(rect.left() + d + rect.height(), rect.top()));
+        p.drawLine(QPointF(rect.left() + d, rect.top()), QPointF(rect.left() + d + rect.height(), rect.bottom()));
+    }
     p.setClipping(false);
     p.setPen(QPen(Outline, 1.5));
     p.setBrush(Sun);
-    const QPointF c = rect.center();
-    const qreal r = std::min(rect.width(), rect.height()) * 0.22;
+    const QPointF c = card.center();
+    const qreal r = std::min(card.width(), card.height()) * 0.25;
     QPolygonF star;
     for (int i = 0; i < 10; ++i) {
         const qreal a = -M_PI / 2 + i * M_PI / 5;
@@ -296,25 +306,6 @@ void drawCardBack(QPainter& p, const QRectF& rect)
     }
     p.drawPolygon(star);
     p.restore();
-}
-
-void drawCard(QPainter& p, const QRectF& rect, const QString& top, const QString& bottom)
-{
-    if (top.isEmpty() && bottom.isEmpty()) {
-        drawCardBack(p, rect);
-        return;
-    }
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Outline, 2));
-    p.setBrush(White);
-    p.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 7, 7);
-    p.restore();
-    const int px = static_cast<int>(rect.height() * 0.26);
-    drawFittedText(p, QRectF(rect.left() + 3, rect.top() + 4, rect.width() - 6, rect.height() / 2 - 4), shown(top),
-                   px, Ink);
-    drawFittedText(p, QRectF(rect.left() + 3, rect.center().y(), rect.width() - 6, rect.height() / 2 - 4),
-                   shown(bottom), px, Ink);
 }
 
 } // namespace numlab::datapack::art

@@ -40,8 +40,7 @@ void drawGrid(QPainter& p, const QRectF& area, int rows, int columns, const QStr
 void drawLocomotive(QPainter& p, const QRectF& rect, bool facingRight);
 void drawWagon(QPainter& p, const QRectF& rect, const QString& text);
 
-// A pexeso card: face down (text empty) or face up with two lines.
-void drawCard(QPainter& p, const QRectF& rect, const QString& top, const QString& bottom);
+// The back of a pexeso card.
 void drawCardBack(QPainter& p, const QRectF& rect);
 
 } // namespace numlab::datapack::art

@@ -3,6 +3,7 @@
 // memory game's board and cards.
 #include "ExerciseArt.h"
 #include "PictureTable.h"
+#include "PicturesPexeso.h"
 #include "PicturesTrainsPyramids.h"
 #include "Style.h"
 
@@ -18,9 +19,6 @@ using namespace style;
 namespace {
 
 const QString Dir = QStringLiteral("\\Bitmap\\Mat\\");
-// The memory game's board: flat, so the removed-card picture matches it
-// wherever a card lies.
-const QColor Board(40, 112, 172);
 
 QImage sign(const QString& text, const QColor& top, const QColor& bottom)
 {
@@ -126,59 +124,6 @@ QImage corner(const QString& sign)
     return im;
 }
 
-QImage board(const ManifestEntry& e)
-{
-    QImage im = canvas(e.width, e.height, Board);
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Sun, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(2.5, 2.5, e.width - 5, e.height - 5), 10, 10);
-    p.setPen(QPen(Outline, 1.5));
-    p.drawRoundedRect(QRectF(0.75, 0.75, e.width - 1.5, e.height - 1.5), 11, 11);
-    return im;
-}
-
-QImage cardBack(const ManifestEntry& e)
-{
-    // Dark and busy, so no black text can be read through it.
-    QImage im = canvas(e.width, e.height, Board);
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(1, 1, e.width - 2, e.height - 2);
-    p.setPen(QPen(Outline, 2));
-    p.setBrush(QColor(36, 30, 70));
-    p.drawRoundedRect(r, 7, 7);
-    p.setClipRect(r.adjusted(3, 3, -3, -3));
-    p.setPen(QPen(QColor(12, 10, 28), 3));
-    for (int d = -e.height; d < e.width; d += 6)
-        p.drawLine(QPointF(d, e.height), QPointF(d + e.height, 0));
-    p.setClipping(false);
-    p.setPen(QPen(Outline, 1.5));
-    p.setBrush(Sun);
-    const QPointF c = r.center();
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 5;
-        const qreal rr = i % 2 == 0 ? 15 : 6.5;
-        star << QPointF(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    }
-    p.drawPolygon(star);
-    return im;
-}
-
-QImage removedCard(const ManifestEntry& e)
-{
-    QImage im = canvas(e.width, e.height, Board);
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 200, 240), 2, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(3, 3, e.width - 6, e.height - 6), 7, 7);
-    drawTick(p, QRectF(18, 20, 29, 25), QColor(150, 230, 150), 4);
-    return im;
-}
-
 } // namespace
 
 void addExercisePictures(PictureTable& table)
@@ -215,9 +160,11 @@ void addExercisePictures(PictureTable& table)
     table.add(Dir + QStringLiteral("tab_plus.bmp"), [](const ManifestEntry&) { return corner(QStringLiteral("+")); });
     table.add(Dir + QStringLiteral("tab_ab.bmp"), [](const ManifestEntry&) { return corner(QStringLiteral("\u00B7")); });
 
-    table.add(Dir + QStringLiteral("Blue.bmp"), board);
-    table.add(Dir + QStringLiteral("pexeso.bmp"), cardBack);
-    table.add(Dir + QStringLiteral("pexesoz.bmp"), removedCard);
+    table.add(Dir + QStringLiteral("Blue.bmp"), [](const ManifestEntry& e) { return pexeso::boardPicture(e.width, e.height); });
+    table.add(Dir + QStringLiteral("pexeso.bmp"),
+              [](const ManifestEntry& e) { return pexeso::cardBackPicture(e.width, e.height); });
+    table.add(Dir + QStringLiteral("pexesoz.bmp"),
+              [](const ManifestEntry& e) { return pexeso::removedCardPicture(e.width, e.height); });
 }
 
 } // namespace numlab::datapack

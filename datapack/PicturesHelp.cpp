@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "ExerciseArt.h"
 #include "PictureTable.h"
+#include "PicturesPexeso.h"
 #include "ScreenParts.h"
 #include "Style.h"
 
@@ -252,23 +253,11 @@ HelpPage exerciseHelp(int exercise)
         return {title,
                 {QStringLiteral("Klikni na dvě kartičky, otočí se."),
                  QStringLiteral("Patří-li k sobě, třeba příklad a jeho výsledek, zmizí. Jinak se zase otočí zpět."),
-                 QStringLiteral("Zapamatuj si, kde co je, a najdi všechny dvojice co nejmenším počtem pokusů.")},
-                [](QPainter& p, const QRectF& box) {
-                    const qreal s = 66;
-                    for (int r = 0; r < 3; ++r)
-                        for (int c = 0; c < 3; ++c) {
-                            const QRectF card(box.center().x() - 1.5 * (s + 8) + c * (s + 8),
-                                              box.top() + 10 + r * (s + 8), s, s);
-                            if (r == 0 && c == 1)
-                                art::drawCard(p, card, QStringLiteral("3 * 4"), QStringLiteral(" "));
-                            else if (r == 2 && c == 0)
-                                art::drawCard(p, card, QStringLiteral("12"), QStringLiteral(" "));
-                            else
-                                art::drawCardBack(p, card);
-                        }
-                    drawFittedText(p, QRectF(box.left(), box.top() + 240, box.width(), 50),
-                                   QStringLiteral("3 · 4 a 12 patří k sobě."), 17, Ink, false);
-                }};
+                 QStringLiteral("Zapamatuj si, kde co je, a najdi všechny dvojice co nejmenším počtem pokusů."),
+                 QStringLiteral("Když zmizí všechny kartičky, klikni na Pokračuj a tvůj počet pokusů se zapíše do "
+                                "tabulky."),
+                 QStringLiteral("Tlačítko Nové rozdá kartičky znovu.")},
+                pexeso::drawHelpExample};
     }
 }
 

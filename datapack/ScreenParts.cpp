@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "ExerciseArt.h"
+#include "PicturesPexeso.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -177,6 +178,11 @@ void drawRangeTag(QPainter& p, const QRectF& rect, int range)
 
 void drawExercisePreview(QPainter& p, const QRectF& box, int exercise)
 {
+    // The memory game shows its screen, small.
+    if (exercise == 15) {
+        pexeso::drawScreenSample(p, box);
+        return;
+    }
     // A little sheet of paper with worked problems, as the exercise shows them.
     const QRectF sheet = box.adjusted(6, 6, -8, -8);
     drawPaper(p, sheet);
@@ -237,20 +243,7 @@ void drawExercisePreview(QPainter& p, const QRectF& box, int exercise)
                       true);
         break;
     case 14: rows({"1 m {>} 50 cm ok", "3 kg {=} 3000 g ok", "20 mm {<} 3 cm ok"}, 18); break;
-    default: {
-        const qreal s = std::min((in.width() - 30) / 5, in.height() / 2 - 4);
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 5; ++c) {
-                const QRectF card(in.center().x() - 2.5 * (s + 6) + c * (s + 6), in.top() + 2 + r * (s + 6), s, s);
-                if (r == 0 && c == 1)
-                    art::drawCard(p, card, QStringLiteral("3 * 4"), QString(" "));
-                else if (r == 1 && c == 3)
-                    art::drawCard(p, card, QStringLiteral("12"), QString(" "));
-                else
-                    art::drawCardBack(p, card);
-            }
-        break;
-    }
+    default: break;
     }
     p.restore();
 }

@@ -6,6 +6,7 @@
 #include "DataPack.h"
 #include "Manifest.h"
 #include "Pictures.h"
+#include "PicturesPexeso.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,6 +144,21 @@ void writeScreens(const QString& out)
                  {S + QStringLiteral("righ_052.bmp"), 333, 113},
                  {S + QStringLiteral("butt_13h.bmp"), 343, 174},
                  {S + QStringLiteral("smpl_13.bmp"), 333, 280}});
+    writeScreen(out + QStringLiteral("/screen_select_cat6.png"), S + QStringLiteral("bckgrnd.bmp"),
+                {{S + QStringLiteral("konec.bmp"), 546, 5},
+                 {S + QStringLiteral("left_06h.bmp"), 8, 418},
+                 {S + QStringLiteral("righ_062.bmp"), 333, 113},
+                 {S + QStringLiteral("butt_15h.bmp"), 343, 174},
+                 {S + QStringLiteral("smpl_15.bmp"), 333, 280}});
+    // The memory game's boards as the data pack draws them for its sample.
+    for (int n = 3; n <= 6; ++n) {
+        std::vector<pexeso::Card> cards(size_t(n * n + 1));
+        cards[1] = {pexeso::Card::Side::Up, QStringLiteral("-3AB0"), QStringLiteral("· 10^3")};
+        cards[size_t(n * n)] = {pexeso::Card::Side::Up, QStringLiteral("="), QStringLiteral("-10,05")};
+        cards[2] = {pexeso::Card::Side::Removed, {}, {}};
+        pexeso::gameScreen(pexeso::boardPanel(n, cards, QStringLiteral("ko")))
+            .save(out + QStringLiteral("/screen_mat_ex15_%1.png").arg(n));
+    }
 
     const QString U = QStringLiteral("\\Bitmap\\Setup\\");
     writeScreen(out + QStringLiteral("/screen_setup_ex01.png"), U + QStringLiteral("bckgrnd.bmp"),
