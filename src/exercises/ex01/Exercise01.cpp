@@ -139,22 +139,12 @@ std::vector<Problem> generate(int numberRange, int count, const TemplateTable& t
 
 bool isRight(const Problem& problem, const QString& answer)
 {
-    const ProblemRecord& r = problem.record;
-    switch (problem.missing) {
-    case Missing::FirstAddend:
-        return answerIsRight(answer, [&](double v) { return v + r.B - r.C; });
-    case Missing::SecondAddend:
-        return answerIsRight(answer, [&](double v) { return v + r.A - r.C; });
-    case Missing::Sum:
-        break;
-    }
-    return answerIsRight(answer, [&](double v) { return r.A + r.B - v; });
+    return missingNumberIsRight(Operation::Plus, problem.missingSlot(), problem.record, answer);
 }
 
 bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator)
 {
-    const ProblemRecord& r = problem.record;
-    return fractionAnswerIsRight(numerator, denominator, r.A / r.B + r.C / r.D);
+    return fractionResultIsRight(Operation::Plus, problem.record, numerator, denominator);
 }
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)

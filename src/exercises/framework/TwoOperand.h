@@ -9,9 +9,9 @@
 // the swap, the "(-45)" label of a negative number, the two grids (two
 // columns of ten, or of five fractions) with each sign in its own rectangle,
 // which papers a page shows, the exercise's range table and the worksheet
-// records. An exercise supplies its signs, which form leaves out which slot,
-// its generators, its checking residuals and the value of its fraction
-// problem.
+// records, and the check of a missing number or of a fraction result. An
+// exercise supplies its signs, its operation, which form leaves out which
+// slot, and its generators.
 #include "Exercise.h"
 #include "ProblemData.h"
 #include "printing/PrintRecords.h"
@@ -104,6 +104,20 @@ std::vector<Problem<Form>> properFractions(int count, int denominatorDraws, int 
 // Whether value, read as a whole number, is a whole multiple of `of`: both
 // whole, `of` not 0 (so a template that reads 0 never passes).
 bool isWholeMultiple(double value, double of);
+
+// --- checking ---------------------------------------------------------------
+
+// The operation of "a op b = c" and of a/b op c/d.
+enum class Operation { Plus, Minus, Times, Divide };
+// x op y.
+double apply(Operation operation, double x, double y);
+// Whether the box text, put into the missing slot of the record, makes
+// a op b = c hold: Multi of (a op b) - c is 0. An empty box, a lone "-" or
+// no number is wrong, and so is a missing divisor of 0.
+bool missingNumberIsRight(Operation operation, int missingSlot, const Record& record, const QString& answer);
+// Whether the two boxes give a/b op c/d of the record in lowest terms.
+bool fractionResultIsRight(Operation operation, const Record& record, const QString& numerator,
+                           const QString& denominator);
 
 // --- forms ------------------------------------------------------------------
 
