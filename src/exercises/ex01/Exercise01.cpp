@@ -125,31 +125,14 @@ std::vector<Problem> VygenerujZlomky(int count)
     return properFractions<Missing>(count, 15, 25);
 }
 
-namespace {
-const twooperand::RangeGenerators<Missing> generators = {
-    VygenerujDo20, VygenerujDo100, VygenerujPres100,
-    VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky,
-};
-} // namespace
-
-std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
+const twooperand::Rules<Missing>& rules()
 {
-    return generators(numberRange, count, table);
-}
-
-bool isRight(const Problem& problem, const QString& answer)
-{
-    return missingNumberIsRight(Operation::Plus, problem.missingSlot(), problem.record, answer);
-}
-
-bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator)
-{
-    return fractionResultIsRight(Operation::Plus, problem.record, numerator, denominator);
-}
-
-std::vector<Problem> generateForPrint(int numberRange, int problemCount)
-{
-    return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
+    static const twooperand::Rules<Missing> exercise{
+        info, dataLayout, Operation::Plus, QStringLiteral("+"),
+        {VygenerujDo20, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
+        nullptr,
+    };
+    return exercise;
 }
 
 } // namespace numlab::ex01

@@ -157,31 +157,14 @@ std::vector<Problem> VygenerujZlomky(int count)
     return properFractions<Missing>(count, 28, 29);
 }
 
-namespace {
-const twooperand::RangeGenerators<Missing> generators = {
-    nullptr, VygenerujDo100, VygenerujPres100,
-    VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky,
-};
-} // namespace
-
-std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
+const twooperand::Rules<Missing>& rules()
 {
-    return generators(numberRange, count, table);
-}
-
-bool isRight(const Problem& problem, const QString& answer)
-{
-    return missingNumberIsRight(Operation::Divide, problem.missingSlot(), problem.record, answer);
-}
-
-bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator)
-{
-    return fractionResultIsRight(Operation::Divide, problem.record, numerator, denominator);
-}
-
-std::vector<Problem> generateForPrint(int numberRange, int problemCount)
-{
-    return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
+    static const twooperand::Rules<Missing> exercise{
+        info, dataLayout, Operation::Divide, QStringLiteral(":"),
+        {nullptr, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
+        ex05::slotLayout,
+    };
+    return exercise;
 }
 
 } // namespace numlab::ex05

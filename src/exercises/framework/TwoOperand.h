@@ -293,4 +293,47 @@ struct RangeGenerators {
     }
 };
 
+// --- one exercise --------------------------------------------------------------
+
+// What makes one two-operand exercise, held once by it: its catalogue entry
+// and data-file layout, its operation and the sign the screen draws for it,
+// where a range's numbers stand, and its generators. The screen, the tests
+// and the print path ask it for problems and verdicts.
+template <typename Form>
+struct Rules {
+    using Problem = twooperand::Problem<Form>;
+
+    const ExerciseInfo& (*info)();
+    DataFileLayout (*dataLayout)();
+    Operation operation;
+    QString operatorSign;
+    RangeGenerators<Form> generators;
+    // Null: every range on the usual slots.
+    SlotLayout (*slotLayoutOf)(int numberRange) = nullptr;
+
+    SlotLayout slotLayout(int numberRange) const { return slotLayoutOf ? slotLayoutOf(numberRange) : SlotLayout{}; }
+    // The generator of a number range; an empty list for a range not offered.
+    std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table) const
+    {
+        return generators(numberRange, count, table);
+    }
+    // Ranges 1 to 5: the answer box text for the missing number.
+    bool isRight(const Problem& problem, const QString& answer) const
+    {
+        return missingNumberIsRight(operation, problem.missingSlot(), problem.record, answer);
+    }
+    // Range 6: numerator and denominator box texts; the result must be in
+    // lowest terms.
+    bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator) const
+    {
+        return fractionResultIsRight(operation, problem.record, numerator, denominator);
+    }
+    // The print path's generation: loads the range's data file (ranges 2 to
+    // 5, from DataDir) and makes problemCount problems. Throws FileError.
+    std::vector<Problem> generateForPrint(int numberRange, int problemCount) const
+    {
+        return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
+    }
+};
+
 } // namespace numlab::twooperand
