@@ -1,5 +1,7 @@
 #include "TwoOperand.h"
 
+#include "Answers.h"
+#include "HalfRule.h"
 #include "Random.h"
 
 #include <algorithm>
@@ -46,15 +48,43 @@ bool isWholeMultiple(double value, double of)
     return std::fmod(value, of) == 0;
 }
 
+double apply(Operation operation, double x, double y)
+{
+    switch (operation) {
+    case Operation::Plus: return x + y;
+    case Operation::Minus: return x - y;
+    case Operation::Times: return x * y;
+    case Operation::Divide: break;
+    }
+    return x / y;
+}
+
+bool missingNumberIsRight(Operation operation, int missingSlot, const Record& record, const QString& answer)
+{
+    if (operation == Operation::Divide && missingSlot == SecondSlot) {
+        const std::optional<double> v = readAnswer(answer);
+        if (v && *v == 0)
+            return false;
+    }
+    return answerIsRight(answer, [&](double v) {
+        std::array<double, 3> numbers{record.A, record.B, record.C};
+        numbers[size_t(std::clamp(missingSlot, 0, 2))] = v;
+        return apply(operation, numbers[0], numbers[1]) - numbers[2];
+    });
+}
+
+bool fractionResultIsRight(Operation operation, const Record& record, const QString& numerator,
+                           const QString& denominator)
+{
+    return fractionAnswerIsRight(numerator, denominator,
+                                 apply(operation, record.A / record.B, record.C / record.D));
+}
+
 std::vector<int> formsWithHalfRule(int count)
 {
-    count = std::max(0, count);
-    std::vector<int> forms(static_cast<size_t>(count));
-    const int half = count / 2;
-    for (int k = 0; k < count; ++k)
-        forms[size_t(k)] = k < half ? 1 : Random(2) + 2;
-    for (int k = count - 1; k > 0; --k)
-        std::swap(forms[size_t(k)], forms[size_t(Random(k + 1))]);
+    std::vector<int> forms;
+    for (const bool first : halfRulePlaces(count))
+        forms.push_back(first ? 1 : Random(2) + 2);
     return forms;
 }
 
