@@ -102,51 +102,29 @@ private Q_SLOTS:
 private:
     comparison::ComparisonScreen* open(int exercise, int range, int k);
 
-    std::unique_ptr<PrivateRuntimeDir> m_runtime;
-    std::unique_ptr<Installation> m_install;
-    std::unique_ptr<Fakes> m_fakes;
-    std::unique_ptr<Program> m_program;
-    EngineRandomSource m_random{1};
+    ScreenTestEnvironment m_env;
 };
 
 void ComparisonScreensTest::initTestCase()
 {
-    m_runtime = std::make_unique<PrivateRuntimeDir>();
-    QVERIFY(m_runtime->isValid());
-    m_install = std::make_unique<Installation>();
-    m_install->writeStandardIni();
-    m_install->writeFullPack();
-    QVERIFY(installPrintLibraries(m_install->dataDir()));
+    QVERIFY(m_env.install());
+    QVERIFY(installPrintLibraries(m_env.installation().dataDir()));
 }
 
 void ComparisonScreensTest::init()
 {
-    m_fakes = std::make_unique<Fakes>();
-    m_install->load();
-    datapack::writeInitialResults(m_install->resultsDir(), true);
-    LoadGradingTable();
-    m_random.seed(20070814);
-    setRandomSource(&m_random);
-    session() = SessionSettings();
-    NumlabApplication::instance()->setErrorHandler(AppOnException);
-    m_program = std::make_unique<Program>();
+    m_env.startTest(20070814);
 }
 
 void ComparisonScreensTest::cleanup()
 {
-    m_program.reset();
-    flushDeletes();
-    setRandomSource(nullptr);
-    NumlabApplication::instance()->setErrorHandler({});
-    NumlabApplication::instance()->clearTerminateRequest();
-    qunsetenv("NUMLAB_WORKSHEET_PDF");
-    m_fakes.reset();
+    m_env.endTest();
 }
 
 comparison::ComparisonScreen* ComparisonScreensTest::open(int exercise, int range, int k)
 {
     return qobject_cast<comparison::ComparisonScreen*>(
-        openExercise(*m_program, exercise, range, k, QStringLiteral("Eva")));
+        openExercise(m_env.program(), exercise, range, k, QStringLiteral("Eva")));
 }
 
 void ComparisonScreensTest::wholeSession_data()
@@ -174,7 +152,7 @@ void ComparisonScreensTest::wholeSession()
     const QStringList rowsBefore = resultsRows(exercise, range);
     int expectedRight = 0;
     QStringList problems;
-    const SessionRun run = runWholeSession(*m_program, exercise, range, k, name, [&](ExerciseScreen* s, int page) {
+    const SessionRun run = runWholeSession(m_env.program(), exercise, range, k, name, [&](ExerciseScreen* s, int page) {
         auto* screen = qobject_cast<comparison::ComparisonScreen*>(s);
         if (!screen) {
             problems << QStringLiteral("not a comparison screen");
@@ -231,7 +209,7 @@ void ComparisonScreensTest::wholeSession()
     QCOMPARE(run.right, expectedRight);
     QCOMPARE(run.right + run.wrong, 10 * k);
     QCOMPARE(recordedSession(exercise, range, name, run, rowsBefore), QString());
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
 }
 
 void ComparisonScreensTest::cardCyclesThroughSigns()
@@ -242,14 +220,14 @@ void ComparisonScreensTest::cardCyclesThroughSigns()
     const QStringList signs = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("=")};
     const QStringList pictures = {QStringLiteral("slrovno"), QStringLiteral("slmensi"), QStringLiteral("slvetsi"),
                                   QStringLiteral("slrovno")};
-    const size_t soundsBefore = m_fakes->sound.played.size();
+    const size_t soundsBefore = m_env.fakes().sound.played.size();
     for (int press = 0; press < 4; ++press) {
         QTest::mouseClick(card, Qt::LeftButton);
         QCOMPARE(screen->ChosenSigns(1), signs[press]);
         QVERIFY(shows(card, QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(pictures[press])));
     }
     // The cards are silent.
-    QCOMPARE(m_fakes->sound.played.size(), soundsBefore);
+    QCOMPARE(m_env.fakes().sound.played.size(), soundsBefore);
     // Two quick presses are two presses.
     QTest::mouseClick(card, Qt::LeftButton);
     QTest::mouseClick(card, Qt::LeftButton);
@@ -317,17 +295,17 @@ void ComparisonScreensTest::printFromSetup()
 {
     QFETCH(int, exercise);
     QFETCH(int, range);
-    const QString pdf = m_install->root() + QStringLiteral("/worksheet.pdf");
+    const QString pdf = m_env.installation().root() + QStringLiteral("/worksheet.pdf");
     QFile::remove(pdf);
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
     const QString name = QStringLiteral("Žofie Šťastná");
     QVERIFY(chooseOnSetup(exercise, range, 2, name));
     const QStringList rows = resultsRows(exercise, range);
     QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
-    QVERIFY(m_fakes->messages.shown.empty());
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QVERIFY(m_env.fakes().messages.shown.empty());
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     flushDeletes();
-    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
     QCOMPARE(resultsRows(exercise, range), rows);
     QVERIFY(QFile::exists(pdf));
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
@@ -338,7 +316,7 @@ void ComparisonScreensTest::printFromSetup()
 
 void ComparisonScreensTest::printModeCreatesNoCards()
 {
-    const QString pdf = m_install->root() + QStringLiteral("/worksheet.pdf");
+    const QString pdf = m_env.installation().root() + QStringLiteral("/worksheet.pdf");
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
     for (const int exercise : {7, 8, 14}) {
         QFile::remove(pdf);

@@ -139,60 +139,34 @@ private:
     QString resultsFile(int range) const;
     QStringList sessionLogLines() const;
 
-    std::unique_ptr<PrivateRuntimeDir> m_runtime;
-    std::unique_ptr<Installation> m_install;
-    std::unique_ptr<Fakes> m_fakes;
-    std::unique_ptr<Program> m_program;
-    EngineRandomSource m_random{1};
+    ScreenTestEnvironment m_env;
 };
 
 void Main01Test::initTestCase()
 {
-    // The main menu's single-instance guard takes its lock in a directory of
-    // our own, so no other test (nor a running copy) meets ours.
-    m_runtime = std::make_unique<PrivateRuntimeDir>();
-    QVERIFY(m_runtime->isValid());
-    m_install = std::make_unique<Installation>();
-    m_install->writeStandardIni();
-    m_install->writeFullPack();
-    QVERIFY(installPrintLibraries(m_install->dataDir()));
+    QVERIFY(m_env.install());
+    QVERIFY(installPrintLibraries(m_env.installation().dataDir()));
 }
 
 void Main01Test::init()
 {
-    m_fakes = std::make_unique<Fakes>();
-    m_install->load();
-    // Every test starts from the results of a fresh installation.
-    datapack::writeInitialResults(m_install->resultsDir(), true);
-    LoadGradingTable();
-    m_random.seed(20010305);
-    setRandomSource(&m_random);
-    session() = SessionSettings();
-    NumlabApplication::instance()->setErrorHandler(AppOnException);
-    m_program = std::make_unique<Program>();
-    QTest::mouseMove(SelectForm, Neutral);
+    m_env.startTest(20010305);
 }
 
 void Main01Test::cleanup()
 {
-    m_program.reset();
-    flushDeletes();
-    setRandomSource(nullptr);
-    NumlabApplication::instance()->setErrorHandler({});
-    NumlabApplication::instance()->clearTerminateRequest();
-    qunsetenv("NUMLAB_WORKSHEET_PDF");
-    m_fakes.reset();
+    m_env.endTest();
 }
 
 void Main01Test::chooseOnSetup(int range, int k, const QString& name)
 {
     QVERIFY(test::chooseOnSetup(1, range, k, name));
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
 }
 
 TMainForm01* Main01Test::openExercise(int range, int k, const QString& name)
 {
-    return qobject_cast<TMainForm01*>(test::openExercise(*m_program, 1, range, k, name));
+    return qobject_cast<TMainForm01*>(test::openExercise(m_env.program(), 1, range, k, name));
 }
 
 void Main01Test::answerPage(TMainForm01* form, const QList<int>& wrong, const QList<int>& empty)
@@ -297,7 +271,7 @@ void Main01Test::wholeSession()
         QCOMPARE(form->WrongCount(), wrong);
         QVERIFY(!form->IKontr->isEnabled() && !form->INove->isEnabled() && !form->ITabulka->isEnabled());
         QVERIFY(form->IPokracuj->isEnabled());
-        QVERIFY(m_fakes->messages.shown.empty());
+        QVERIFY(m_env.fakes().messages.shown.empty());
         QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
     }
 
@@ -305,7 +279,7 @@ void Main01Test::wholeSession()
     // table on top, the exercise screen gone.
     const QString mark = MarkForResult(right, 50);
     QVERIFY(!mark.isEmpty());
-    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
+    QCOMPARE(m_env.program().stage.topScreen(), Tabulka1Form);
     const QStringList rows = readTextLines(resultsFile(range));
     QCOMPARE(rows.size(), resultsBefore.size() + 1);
     QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
@@ -316,9 +290,9 @@ void Main01Test::wholeSession()
     QVERIFY(!form);
     // Leaving the table: the setup screen is next.
     QTest::mouseClick(Tabulka1Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     QCOMPARE(readTextLines(resultsFile(range)), rows);
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
 }
 
 void Main01Test::tenProblemsAreOnePage()
@@ -326,7 +300,7 @@ void Main01Test::tenProblemsAreOnePage()
     // Through the whole-session driver every exercise's test uses.
     const QStringList rowsBefore = resultsRows(1, 1);
     bool layoutSeen = false;
-    const SessionRun run = runWholeSession(*m_program, 1, 1, 1, QStringLiteral("Eva"), [&](ExerciseScreen* screen, int) {
+    const SessionRun run = runWholeSession(m_env.program(), 1, 1, 1, QStringLiteral("Eva"), [&](ExerciseScreen* screen, int) {
         auto* form = qobject_cast<TMainForm01*>(screen);
         layoutSeen = form && form->ShownCount() == 10 && form->laidOutCount() == 10 && form->Priklad1->isVisible() &&
                      !form->Priklad2->isVisible();
@@ -386,14 +360,14 @@ void Main01Test::checkAnimatesContinue()
     QVERIFY(form);
     QCOMPARE(form->continueFrameCount(), 23);
     QVERIFY(shows(form->IPokracuj, QStringLiteral("\\Bitmap\\Setup\\pokrac1.bmp")));
-    const int waitsBefore = m_fakes->clock.waits;
-    const qint64 ticksBefore = m_fakes->clock.ticks;
+    const int waitsBefore = m_env.fakes().clock.waits;
+    const qint64 ticksBefore = m_env.fakes().clock.ticks;
     bool disabledWhilePlaying = true;
-    m_fakes->clock.duringWait = [&] { disabledWhilePlaying = disabledWhilePlaying && !form->IPokracuj->isEnabled(); };
+    m_env.fakes().clock.duringWait = [&] { disabledWhilePlaying = disabledWhilePlaying && !form->IPokracuj->isEnabled(); };
     check(form);
-    m_fakes->clock.duringWait = nullptr;
-    QCOMPARE(m_fakes->clock.waits - waitsBefore, 23);
-    QVERIFY(m_fakes->clock.ticks - ticksBefore >= 23 * 20);
+    m_env.fakes().clock.duringWait = nullptr;
+    QCOMPARE(m_env.fakes().clock.waits - waitsBefore, 23);
+    QVERIFY(m_env.fakes().clock.ticks - ticksBefore >= 23 * 20);
     QVERIFY(disabledWhilePlaying);
     QVERIFY(form->IPokracuj->isEnabled());
     QVERIFY(shows(form->IKontr, QStringLiteral("\\Bitmap\\Mat\\mkont.bmp")));
@@ -408,7 +382,7 @@ void Main01Test::backAfterLastCheckRecordsNothing()
     answerPage(form);
     check(form);
     QTest::mouseClick(form->IZpet, Qt::LeftButton);
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     flushDeletes();
     QVERIFY(!form);
     QCOMPARE(readTextLines(resultsFile(1)), rows);
@@ -424,30 +398,30 @@ void Main01Test::backDuringContinueAnimation()
     int waits = 0;
     bool hiddenAtOnce = false;
     bool keptWhileChecking = false;
-    m_fakes->clock.duringWait = [&] {
+    m_env.fakes().clock.duringWait = [&] {
         if (++waits == 5 && form) {
             QTest::mouseClick(form->IZpet, Qt::LeftButton);
-            hiddenAtOnce = !form->isVisible() && m_program->stage.topScreen() == SetupForm;
+            hiddenAtOnce = !form->isVisible() && m_env.program().stage.topScreen() == SetupForm;
             // The check still runs on the screen: it must outlive this.
             flushDeletes();
             keptWhileChecking = !form.isNull();
         }
     };
     check(form);
-    m_fakes->clock.duringWait = nullptr;
+    m_env.fakes().clock.duringWait = nullptr;
     QVERIFY(hiddenAtOnce);
     QVERIFY(keptWhileChecking);
     // The animation stopped at once.
     QVERIFY(waits < 7);
     flushDeletes();
     QVERIFY(!form);
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     QCOMPARE(readTextLines(resultsFile(1)), rows);
     QVERIFY(sessionLogLines().isEmpty());
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
     // And the setup screen goes on working.
     QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    QVERIFY(qobject_cast<TMainForm01*>(m_program->stage.topScreen()));
+    QVERIFY(qobject_cast<TMainForm01*>(m_env.program().stage.topScreen()));
 }
 
 void Main01Test::answersThatAreNoNumberAreWrong_data()
@@ -475,7 +449,7 @@ void Main01Test::answersThatAreNoNumberAreWrong()
     QVERIFY(shows(form->problemControls(2).mark, OkPicture));
     QCOMPARE(form->RightCount(), 9);
     QCOMPARE(form->WrongCount(), 1);
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
     QVERIFY(!NumlabApplication::instance()->terminateRequested());
 }
 
@@ -611,19 +585,19 @@ void Main01Test::titleOpensHelp()
     TMainForm01* form = openExercise(1, 1);
     QVERIFY(form);
     for (TObrazek* title : {form->T, form->TT}) {
-        const int clicks = playedCount(m_fakes->sound, QStringLiteral("Click.wav"));
+        const int clicks = playedCount(m_env.fakes().sound, QStringLiteral("Click.wav"));
         QTest::mouseClick(title, Qt::LeftButton);
-        QCOMPARE(playedCount(m_fakes->sound, QStringLiteral("Click.wav")), clicks + 1);
-        QCOMPARE(m_program->stage.topScreen(), HelpForm);
+        QCOMPARE(playedCount(m_env.fakes().sound, QStringLiteral("Click.wav")), clicks + 1);
+        QCOMPARE(m_env.program().stage.topScreen(), HelpForm);
         QCOMPARE(HelpForm->HelpBitmapPath, DataDir + QStringLiteral("\\Bitmap\\Help\\help01.bmp"));
         QTest::mouseClick(HelpForm, Qt::LeftButton);
-        QCOMPARE(m_program->stage.topScreen(), form);
+        QCOMPARE(m_env.program().stage.topScreen(), form);
     }
     // The table button shows the table over the exercise; its back returns.
     QTest::mouseClick(form->ITabulka, Qt::LeftButton);
-    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
+    QCOMPARE(m_env.program().stage.topScreen(), Tabulka1Form);
     QTest::mouseClick(Tabulka1Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
-    QCOMPARE(m_program->stage.topScreen(), form);
+    QCOMPARE(m_env.program().stage.topScreen(), form);
 }
 
 void Main01Test::hoverConvention()
@@ -633,9 +607,9 @@ void Main01Test::hoverConvention()
     auto hover = [&](QWidget* w) {
         QTest::mouseMove(form, Neutral);
         setScreenCursor(ScreenCursor::Pointer);
-        const int enters = playedCount(m_fakes->sound, QStringLiteral("Enter.wav"));
+        const int enters = playedCount(m_env.fakes().sound, QStringLiteral("Enter.wav"));
         QTest::mouseMove(w);
-        return playedCount(m_fakes->sound, QStringLiteral("Enter.wav")) - enters;
+        return playedCount(m_env.fakes().sound, QStringLiteral("Enter.wav")) - enters;
     };
     for (TTarvoImage2Btn* b : {form->IKontr, form->INove, form->ITabulka, form->IZpet}) {
         QCOMPARE(hover(b), 1);
@@ -663,15 +637,15 @@ void Main01Test::impossibleDataFileIsReported()
     // Every sum of these templates is 200 or more: never below 100.
     const QString file = nativePath(DataDir + QStringLiteral("\\Data\\P01do.dat"));
     const QByteArray original = readBytes(file);
-    m_install->writeFile(file, QByteArray("AnnnBnnn\r\n"));
+    m_env.installation().writeFile(file, QByteArray("AnnnBnnn\r\n"));
     chooseOnSetup(2, 1, QStringLiteral("Eva"));
     QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    m_install->writeFile(file, original);
-    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
-    QCOMPARE(m_fakes->messages.shown[0].text, FileErrorText);
+    m_env.installation().writeFile(file, original);
+    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
+    QCOMPARE(m_env.fakes().messages.shown[0].text, FileErrorText);
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
-    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
 }
 
 void Main01Test::givenZeroKeepsTheBoxOnTheMissingSlot()
@@ -681,9 +655,9 @@ void Main01Test::givenZeroKeepsTheBoxOnTheMissingSlot()
     // onto the sum, where the check looks for the answer.
     const QString file = nativePath(DataDir + QStringLiteral("\\Data\\P01zap.dat"));
     const QByteArray original = readBytes(file);
-    m_install->writeFile(file, QByteArray("A0Bn\r\n"));
+    m_env.installation().writeFile(file, QByteArray("A0Bn\r\n"));
     TMainForm01* form = openExercise(5, 2);
-    m_install->writeFile(file, original);
+    m_env.installation().writeFile(file, original);
     QVERIFY(form);
     int givenZeros = 0;
     for (int k = 1; k <= form->ShownCount(); ++k) {
@@ -714,23 +688,23 @@ void Main01Test::printWritesWorksheet()
     QFETCH(int, range);
     QFETCH(int, k);
     const int count = 10 * k;
-    const QString pdf = m_install->root() + QStringLiteral("/worksheet.pdf");
+    const QString pdf = m_env.installation().root() + QStringLiteral("/worksheet.pdf");
     QFile::remove(pdf);
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
     const QString name = QStringLiteral("Žofie Šťastná");
     chooseOnSetup(range, k, name);
     const QStringList rows = readTextLines(resultsFile(range));
     QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
-    QVERIFY(m_fakes->messages.shown.empty());
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QVERIFY(m_env.fakes().messages.shown.empty());
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     flushDeletes();
-    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
     QVERIFY(!session().PrintMode);
     QCOMPARE(readTextLines(resultsFile(range)), rows);
     QVERIFY(QFile::exists(pdf));
 
     // The same problems again from the same seed.
-    m_random.seed(20010305);
+    m_env.random().seed(20010305);
     const std::vector<Problem> problems = ex01::generateForPrint(range, count);
     QCOMPARE(problems.size(), size_t(count));
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
@@ -760,16 +734,16 @@ void Main01Test::printWritesWorksheet()
 void Main01Test::printerFailureClosesScreen()
 {
     // A PDF that cannot be written is a printer failure.
-    qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(m_install->root() + QStringLiteral("/no/such/dir/x.pdf")));
+    qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(m_env.installation().root() + QStringLiteral("/no/such/dir/x.pdf")));
     chooseOnSetup(1, 2, QStringLiteral("Eva"));
     QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
-    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
-    QCOMPARE(m_fakes->messages.shown[0].caption, PrintWarningCaption);
-    QCOMPARE(m_fakes->messages.shown[0].text, PrintWarningText);
-    QCOMPARE(m_fakes->messages.shown[0].icon, MessageIcon::Information);
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
+    QCOMPARE(m_env.fakes().messages.shown[0].caption, PrintWarningCaption);
+    QCOMPARE(m_env.fakes().messages.shown[0].text, PrintWarningText);
+    QCOMPARE(m_env.fakes().messages.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     flushDeletes();
-    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
     QVERIFY(!NumlabApplication::instance()->terminateRequested());
 }
 
@@ -781,10 +755,10 @@ void Main01Test::printWithoutLibraryReturnsToSetup()
     chooseOnSetup(2, 1, QStringLiteral("Eva"));
     QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
     QFile::rename(aside, library);
-    QVERIFY(m_fakes->messages.shown.empty());
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QVERIFY(m_env.fakes().messages.shown.empty());
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     flushDeletes();
-    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
 }
 
 int main(int argc, char** argv)

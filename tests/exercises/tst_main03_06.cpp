@@ -126,58 +126,34 @@ private:
     ExerciseScreen* openExercise(int exercise, int range, int k, const QString& name = QStringLiteral("Eva"));
     QString resultsFile(int exercise, int range) const;
 
-    std::unique_ptr<PrivateRuntimeDir> m_runtime;
-    std::unique_ptr<Installation> m_install;
-    std::unique_ptr<Fakes> m_fakes;
-    std::unique_ptr<Program> m_program;
-    EngineRandomSource m_random{1};
+    ScreenTestEnvironment m_env;
 };
 
 void Main03And06Test::initTestCase()
 {
-    m_runtime = std::make_unique<PrivateRuntimeDir>();
-    QVERIFY(m_runtime->isValid());
-    m_install = std::make_unique<Installation>();
-    m_install->writeStandardIni();
-    m_install->writeFullPack();
-    QVERIFY(installPrintLibraries(m_install->dataDir()));
+    QVERIFY(m_env.install());
+    QVERIFY(installPrintLibraries(m_env.installation().dataDir()));
 }
 
 void Main03And06Test::init()
 {
-    m_fakes = std::make_unique<Fakes>();
-    m_install->load();
-    datapack::writeInitialResults(m_install->resultsDir(), true);
-    LoadGradingTable();
-    m_random.seed(20030306);
-    setRandomSource(&m_random);
-    session() = SessionSettings();
-    NumlabApplication::instance()->setErrorHandler(AppOnException);
-    m_program = std::make_unique<Program>();
-    QTest::mouseMove(SelectForm, Neutral);
+    m_env.startTest(20030306);
 }
 
 void Main03And06Test::cleanup()
 {
-    m_program.reset();
-    flushDeletes();
-    setRandomSource(nullptr);
-    NumlabApplication::instance()->setErrorHandler({});
-    NumlabApplication::instance()->clearTerminateRequest();
-    qunsetenv("NUMLAB_WORKSHEET_PDF");
-    qunsetenv("NUMLAB_RECORDING_FILE");
-    m_fakes.reset();
+    m_env.endTest();
 }
 
 void Main03And06Test::chooseOnSetup(int exercise, int range, int k, const QString& name)
 {
     QVERIFY(test::chooseOnSetup(exercise, range, k, name));
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
 }
 
 ExerciseScreen* Main03And06Test::openExercise(int exercise, int range, int k, const QString& name)
 {
-    return qobject_cast<ExerciseScreen*>(test::openExercise(*m_program, exercise, range, k, name));
+    return qobject_cast<ExerciseScreen*>(test::openExercise(m_env.program(), exercise, range, k, name));
 }
 
 QString Main03And06Test::resultsFile(int exercise, int range) const
@@ -213,30 +189,28 @@ void Main03And06Test::wholeSession()
     QFETCH(QList<int>, pages);
     const ExerciseInfo& info = exercise == 3 ? ex03::info() : ex06::info();
     const QString name = QStringLiteral("Šárka Dvořáková");
-    const QStringList resultsBefore = readTextLines(resultsFile(exercise, range));
-    QPointer<ExerciseScreen> form = openExercise(exercise, range, k, name);
-    QVERIFY(form);
-    QCOMPARE(form->RangeTitle, rangeCaption(range));
-    QVERIFY(shows(form->T, info.titleBitmap()));
-    QVERIFY(shows(form->TT, info.subtitleBitmap(range)));
-    QVERIFY(shows(form->Priklad1, info.range(range)->papers.at(0).bitmap));
-    QCOMPARE(Tabulka1Form->TableFileName, resultsFile(exercise, range));
-    // One paper; the left pad in exercise 03's fraction range only.
-    QCOMPARE(form->Priklad1->geometry(), exercise == 3 ? QRect(166, 104, 302, 347) : QRect(166, 104, 303, 349));
-    QVERIFY(!form->Priklad2->isVisible());
-    QCOMPARE(form->Stitek->isVisible(), exercise == 3 && range == 6);
-    // Exercise 06's marks are transparent.
-    QCOMPARE(form->problemControls(1).mark->isTransparent(), exercise == 6);
-    QVERIFY(!form->PStitek->isVisible());
-
+    const QStringList rowsBefore = resultsRows(exercise, range);
     const int boxes = exercise == 3 && range == 6 ? 2 : 1;
-    int right = 0;
-    int wrong = 0;
-    for (int page = 0; page < pages.size(); ++page) {
-        const int shown = pages[page];
-        QVERIFY(form);
-        QCOMPARE(form->ShownCount(), shown);
-        QCOMPARE(form->state(), PageState::Answering);
+    // Two wrong on purpose on every page, and one left empty.
+    const QList<int> wrongOnes = {2, 4};
+    const auto emptyOn = [](int page) { return page; };
+
+    const auto answer = [&](ExerciseScreen* form, int page) {
+        if (page == 1) {
+            QCOMPARE(form->RangeTitle, rangeCaption(range));
+            QVERIFY(shows(form->T, info.titleBitmap()));
+            QVERIFY(shows(form->TT, info.subtitleBitmap(range)));
+            QVERIFY(shows(form->Priklad1, info.range(range)->papers.at(0).bitmap));
+            QCOMPARE(Tabulka1Form->TableFileName, resultsFile(exercise, range));
+            // One paper; the left pad in exercise 03's fraction range only.
+            QCOMPARE(form->Priklad1->geometry(), exercise == 3 ? QRect(166, 104, 302, 347) : QRect(166, 104, 303, 349));
+            QVERIFY(!form->Priklad2->isVisible());
+            QCOMPARE(form->Stitek->isVisible(), exercise == 3 && range == 6);
+            // Exercise 06's marks are transparent.
+            QCOMPARE(form->problemControls(1).mark->isTransparent(), exercise == 6);
+            QVERIFY(!form->PStitek->isVisible());
+        }
+        const int shown = form->ShownCount();
         QVERIFY(form->Priklad1->isVisible());
         QVERIFY(!form->IPokracuj->isEnabled());
         for (int p = 1; p <= form->laidOutCount(); ++p) {
@@ -256,11 +230,8 @@ void Main03And06Test::wholeSession()
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
         }
-        // Two wrong on purpose, one left empty.
-        const QList<int> wrongOnes = {2, 4};
-        const int empty = page + 1;
         for (int p = 1; p <= shown; ++p) {
-            if (p == empty)
+            if (p == emptyOn(page))
                 continue;
             const QStringList texts = answerFor(form, p, !wrongOnes.contains(p));
             for (int b = 0; b < boxes; ++b) {
@@ -268,40 +239,27 @@ void Main03And06Test::wholeSession()
                 QCOMPARE(form->problemControls(p).answers[size_t(b)]->text(), texts[b]);
             }
         }
-        QTest::mouseClick(form->IKontr, Qt::LeftButton);
-        QCOMPARE(form->state(), PageState::Marked);
-        for (int p = 1; p <= shown; ++p) {
-            const bool ok = !wrongOnes.contains(p) && p != empty;
+    };
+    int expectedRight = 0;
+    const auto checked = [&](ExerciseScreen* form, int page) {
+        for (int p = 1; p <= form->ShownCount(); ++p) {
+            const bool ok = !wrongOnes.contains(p) && p != emptyOn(page);
             QVERIFY2(markShows(form->problemControls(p).mark, ok ? OkPicture : KoPicture), qPrintable(QString::number(p)));
             for (TMujEdit* box : form->problemControls(p).answers)
                 QVERIFY(!box->isEnabled());
-            right += ok;
-            wrong += !ok;
+            expectedRight += ok;
         }
-        QCOMPARE(form->RightCount(), right);
-        QCOMPARE(form->WrongCount(), wrong);
-        QVERIFY(form->IPokracuj->isEnabled());
-        QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
-    }
-
-    // The row in the results file, the record in the log, byte for byte.
-    const int problemCount = 10 * k;
-    const QString mark = MarkForResult(right, problemCount);
-    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
-    const QStringList rows = readTextLines(resultsFile(exercise, range));
-    QCOMPARE(rows.size(), resultsBefore.size() + 1);
-    QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
-    QByteArray expected;
-    for (const QString& line : sessionLogRecord(LogVariant::Marked, name, info.title(), rangeCaption(range),
-                                                QString::number(right), QString::number(wrong), mark,
-                                                numlab::clock().now()))
-        expected += toCp1250(line) + "\r\n";
-    QCOMPARE(readBytes(nativePath(ResultsDir + QStringLiteral("\\Vysledky.dat"))), expected);
-    QVERIFY(expected.contains(toCp1250(exercise == 3 ? QStringLiteral("Sčítání a odčítání tří čísel")
-                                                     : QStringLiteral("Tři čísla a závorky"))));
-    flushDeletes();
-    QVERIFY(!form);
-    QVERIFY(m_fakes->messages.shown.empty());
+    };
+    const SessionRun run = runWholeSession(m_env.program(), exercise, range, k, name, answer, checked);
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    QCOMPARE(run.shownCounts, pages);
+    QCOMPARE(run.right, expectedRight);
+    QCOMPARE(run.right + run.wrong, 10 * k);
+    QCOMPARE(recordedSession(exercise, range, name, run, rowsBefore), QString());
+    QVERIFY(readBytes(nativePath(ResultsDir + QStringLiteral("\\Vysledky.dat")))
+                .contains(toCp1250(exercise == 3 ? QStringLiteral("Sčítání a odčítání tří čísel")
+                                                 : QStringLiteral("Tři čísla a závorky"))));
+    QVERIFY(m_env.fakes().messages.shown.empty());
 }
 
 // ---- layout ---------------------------------------------------------------------
@@ -448,7 +406,7 @@ void Main03And06Test::answersThatAreNoNumberAreWrong()
         QTest::mouseClick(form->IKontr, Qt::LeftButton);
         QVERIFY(markShows(form->problemControls(1).mark, KoPicture));
         QVERIFY(markShows(form->problemControls(2).mark, KoPicture));
-        QVERIFY(m_fakes->messages.shown.empty());
+        QVERIFY(m_env.fakes().messages.shown.empty());
         QVERIFY(!NumlabApplication::instance()->terminateRequested());
         QTest::mouseClick(form->IZpet, Qt::LeftButton);
         flushDeletes();
@@ -461,15 +419,15 @@ void Main03And06Test::impossibleDataFileIsReported()
     // Three numbers of 100 or more: never below 100.
     const QString file = nativePath(DataDir + QStringLiteral("\\Data\\P03do.dat"));
     const QByteArray original = readBytes(file);
-    m_install->writeFile(file, QByteArray("A nn0 B nn0 C nn0\r\n"));
+    m_env.installation().writeFile(file, QByteArray("A nn0 B nn0 C nn0\r\n"));
     chooseOnSetup(3, 2, 1, QStringLiteral("Eva"));
     QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    m_install->writeFile(file, original);
-    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
-    QCOMPARE(m_fakes->messages.shown[0].text, FileErrorText);
+    m_env.installation().writeFile(file, original);
+    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
+    QCOMPARE(m_env.fakes().messages.shown[0].text, FileErrorText);
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
-    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
 }
 
 // ---- print --------------------------------------------------------------------
@@ -494,26 +452,26 @@ void Main03And06Test::printPassesTheRecords()
     QFETCH(int, k);
     const int count = 10 * k;
     // The recording library in place of the real ones.
-    const QString recordingFile = m_install->root() + QStringLiteral("/recording.txt");
+    const QString recordingFile = m_env.installation().root() + QStringLiteral("/recording.txt");
     QFile::remove(recordingFile);
     qputenv("NUMLAB_RECORDING_FILE", QFile::encodeName(recordingFile));
     for (const char* library : {"Tisk.so", "Tisk2.so"}) {
-        const QString target = m_install->dataDir() + QStringLiteral("/Data/") + QString::fromLatin1(library);
+        const QString target = m_env.installation().dataDir() + QStringLiteral("/Data/") + QString::fromLatin1(library);
         QFile::remove(target);
         QVERIFY(QFile::copy(QStringLiteral(NUMLAB_RECORDING_LIBRARY), target));
     }
     chooseOnSetup(exercise, range, k, QStringLiteral("Ema"));
-    m_random.seed(4242);
+    m_env.random().seed(4242);
     QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
-    QVERIFY(installPrintLibraries(m_install->dataDir()));
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(installPrintLibraries(m_env.installation().dataDir()));
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
+    QVERIFY(m_env.fakes().messages.shown.empty());
     const QMap<QString, QString> r = recording(recordingFile);
     QCOMPARE(r.value(QStringLiteral("entry")), QString::fromLatin1(print::printEntryPointFor(exercise, range)));
     QCOMPARE(r.value(QStringLiteral("count")), QString::number(count));
 
     // The same problems again from the same seed: the bytes the library got.
-    m_random.seed(4242);
+    m_env.random().seed(4242);
     if (exercise == 3) {
         const ex03::Worksheet sheet = ex03::worksheetRecords(ex03::generateForPrint(range, count));
         QCOMPARE(r.value(QStringLiteral("records")), QString::fromLatin1(hexOf(sheet.records.data(), sizeof sheet.records)));
@@ -552,16 +510,16 @@ void Main03And06Test::printWritesWorksheet()
 {
     QFETCH(int, exercise);
     QFETCH(int, range);
-    const QString pdf = m_install->root() + QStringLiteral("/worksheet.pdf");
+    const QString pdf = m_env.installation().root() + QStringLiteral("/worksheet.pdf");
     QFile::remove(pdf);
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
     chooseOnSetup(exercise, range, 2, QStringLiteral("Ema"));
     const QStringList rows = readTextLines(resultsFile(exercise, range));
     QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
-    QVERIFY(m_fakes->messages.shown.empty());
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QVERIFY(m_env.fakes().messages.shown.empty());
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     flushDeletes();
-    QVERIFY(m_program->stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
     QCOMPARE(readTextLines(resultsFile(exercise, range)), rows);
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("Ema")));

@@ -79,34 +79,16 @@ class Main09Test : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_runtime = std::make_unique<PrivateRuntimeDir>();
-        QVERIFY(m_runtime->isValid());
-        m_install = std::make_unique<Installation>();
-        m_install->writeStandardIni();
-        m_install->writeFullPack();
-        QVERIFY(installPrintLibraries(m_install->dataDir()));
+        QVERIFY(m_env.install());
+        QVERIFY(installPrintLibraries(m_env.installation().dataDir()));
     }
     void init()
     {
-        m_fakes = std::make_unique<Fakes>();
-        m_install->load();
-        datapack::writeInitialResults(m_install->resultsDir(), true);
-        LoadGradingTable();
-        m_random.seed(19090909);
-        setRandomSource(&m_random);
-        session() = SessionSettings();
-        NumlabApplication::instance()->setErrorHandler(AppOnException);
-        m_program = std::make_unique<Program>();
+        m_env.startTest(19090909);
     }
     void cleanup()
     {
-        m_program.reset();
-        flushDeletes();
-        setRandomSource(nullptr);
-        NumlabApplication::instance()->setErrorHandler({});
-        NumlabApplication::instance()->clearTerminateRequest();
-        qunsetenv("NUMLAB_WORKSHEET_PDF");
-        m_fakes.reset();
+        m_env.endTest();
     }
 
     void wholeSession_data()
@@ -127,7 +109,7 @@ private Q_SLOTS:
         const QStringList rowsBefore = resultsRows(9, range);
         QString failure;
         bool layoutRight = true;
-        const SessionRun run = runWholeSession(*m_program, 9, range, k, QStringLiteral("Eva"),
+        const SessionRun run = runWholeSession(m_env.program(), 9, range, k, QStringLiteral("Eva"),
                                                [&](ExerciseScreen* screen, int) {
             auto* form = qobject_cast<TMainForm09*>(screen);
             if (!form) {
@@ -157,7 +139,7 @@ private Q_SLOTS:
 
     void boxesStayUsableAfterTheCheck()
     {
-        auto* form = qobject_cast<TMainForm09*>(openExercise(*m_program, 9, 6, 2, QStringLiteral("Eva")));
+        auto* form = qobject_cast<TMainForm09*>(openExercise(m_env.program(), 9, 6, 2, QStringLiteral("Eva")));
         QVERIFY(form);
         QVERIFY(form->problemControls(1).answers[0]->hasFocus());
         QTest::mouseClick(form->IKontr, Qt::LeftButton);
@@ -175,7 +157,7 @@ private Q_SLOTS:
 
     void arrowsNeverDriftOverNewSets()
     {
-        auto* form = qobject_cast<TMainForm09*>(openExercise(*m_program, 9, 5, 1, QStringLiteral("Eva")));
+        auto* form = qobject_cast<TMainForm09*>(openExercise(m_env.program(), 9, 5, 1, QStringLiteral("Eva")));
         QVERIFY(form);
         for (int set = 0; set < 10; ++set) {
             for (int k = 1; k <= 10; ++k) {
@@ -193,21 +175,17 @@ private Q_SLOTS:
 
     void printWritesWorksheet()
     {
-        const QString pdf = m_install->root() + QStringLiteral("/osa.pdf");
+        const QString pdf = m_env.installation().root() + QStringLiteral("/osa.pdf");
         qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
         QVERIFY(chooseOnSetup(9, 6, 1, QStringLiteral("Eva")));
         QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
         flushDeletes();
-        QVERIFY(m_fakes->messages.shown.empty());
+        QVERIFY(m_env.fakes().messages.shown.empty());
         QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 
 private:
-    std::unique_ptr<PrivateRuntimeDir> m_runtime;
-    std::unique_ptr<Installation> m_install;
-    std::unique_ptr<Fakes> m_fakes;
-    std::unique_ptr<Program> m_program;
-    EngineRandomSource m_random{1};
+    ScreenTestEnvironment m_env;
 };
 
 int main(int argc, char** argv)

@@ -109,11 +109,6 @@ void type(TMujEdit* box, const QString& text)
     QCOMPARE(box->text(), text);
 }
 
-QString resultsPath(const ExerciseInfo& info, int range)
-{
-    return ResultsDir + QLatin1Char('\\') + info.resultsFile(range);
-}
-
 } // namespace
 
 class TrainsPyramidsScreenTest : public QObject {
@@ -134,54 +129,30 @@ private Q_SLOTS:
 private:
     void chooseOnSetup(int exercise, int range, int k, const QString& name);
     ExerciseScreen* open(int exercise, int range, int k, const QString& name = QStringLiteral("Eva"));
-    void checkLogIsExactly(const QStringList& lines);
 
-    std::unique_ptr<PrivateRuntimeDir> m_runtime;
-    std::unique_ptr<Installation> m_install;
-    std::unique_ptr<Fakes> m_fakes;
-    std::unique_ptr<Program> m_program;
-    EngineRandomSource m_random{1};
+    ScreenTestEnvironment m_env;
 };
 
 void TrainsPyramidsScreenTest::initTestCase()
 {
-    m_runtime = std::make_unique<PrivateRuntimeDir>();
-    QVERIFY(m_runtime->isValid());
-    m_install = std::make_unique<Installation>();
-    m_install->writeStandardIni();
-    m_install->writeFullPack();
-    QVERIFY(installPrintLibraries(m_install->dataDir()));
+    QVERIFY(m_env.install());
+    QVERIFY(installPrintLibraries(m_env.installation().dataDir()));
 }
 
 void TrainsPyramidsScreenTest::init()
 {
-    m_fakes = std::make_unique<Fakes>();
-    m_install->load();
-    datapack::writeInitialResults(m_install->resultsDir(), true);
-    LoadGradingTable();
-    m_random.seed(101105);
-    setRandomSource(&m_random);
-    session() = SessionSettings();
-    NumlabApplication::instance()->setErrorHandler(AppOnException);
-    m_program = std::make_unique<Program>();
-    QTest::mouseMove(SelectForm, Neutral);
+    m_env.startTest(101105);
 }
 
 void TrainsPyramidsScreenTest::cleanup()
 {
-    m_program.reset();
-    flushDeletes();
-    setRandomSource(nullptr);
-    NumlabApplication::instance()->setErrorHandler({});
-    NumlabApplication::instance()->clearTerminateRequest();
-    qunsetenv("NUMLAB_WORKSHEET_PDF");
-    m_fakes.reset();
+    m_env.endTest();
 }
 
 void TrainsPyramidsScreenTest::chooseOnSetup(int exercise, int range, int k, const QString& name)
 {
     QVERIFY(numlab::test::chooseOnSetup(exercise, range, k, name));
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
 }
 
 ExerciseScreen* TrainsPyramidsScreenTest::open(int exercise, int range, int k, const QString& name)
@@ -190,37 +161,35 @@ ExerciseScreen* TrainsPyramidsScreenTest::open(int exercise, int range, int k, c
     if (QTest::currentTestFailed())
         return nullptr;
     QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    auto* form = qobject_cast<ExerciseScreen*>(m_program->stage.topScreen());
+    auto* form = qobject_cast<ExerciseScreen*>(m_env.program().stage.topScreen());
     if (form)
         QTest::mouseMove(form, Neutral);
     return form;
 }
 
-void TrainsPyramidsScreenTest::checkLogIsExactly(const QStringList& lines)
-{
-    QFile log(nativePath(ResultsDir + QStringLiteral("\\Vysledky.dat")));
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(log.readAll(), toCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-}
-
 void TrainsPyramidsScreenTest::trainSession()
 {
     const QString name = QStringLiteral("Vojtěch Řehoř");
-    QPointer<TMainForm10> form = qobject_cast<TMainForm10*>(open(10, 2, 1, name));
-    QVERIFY(form);
-    QCOMPARE(form->RangeTitle, QStringLiteral("do 100"));
-    QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_10.bmp")));
-    QVERIFY(shows(form->TT, QStringLiteral("\\Bitmap\\Mat\\tt_do100.bmp")));
-    QVERIFY(!form->Priklad1 || !form->Priklad1->isVisible());
-    QVERIFY(shows(form->Image(19), QStringLiteral("\\Bitmap\\Mat\\vlloko.bmp")));
-    QVERIFY(shows(form->Image(12), QStringLiteral("\\Bitmap\\Mat\\vrloko.bmp")));
-    QCOMPARE(form->Image(1)->geometry(), QRect(8, 380, 130, 89));
-    QCOMPARE(form->laidOutCount(), 5);
-
-    int right = 0;
-    for (int page = 1; page <= 2; ++page) {
+    const QStringList rowsBefore = resultsRows(10, 2);
+    // Page 1: train 1 all right, 2 a wrong second box with the last right, 3
+    // only the last box right, 4 nothing, 5 a lone minus in box 1. Page 2: a
+    // wrong train before right ones.
+    const auto expectedOn = [](int page) {
+        return page == 1 ? QList<bool>{true, false, true, false, false} : QList<bool>{false, true, true, true, true};
+    };
+    const auto answer = [&](ExerciseScreen* screen, int page) {
+        auto* form = qobject_cast<TMainForm10*>(screen);
         QVERIFY(form);
-        QCOMPARE(form->ShownCount(), 5);
+        if (page == 1) {
+            QCOMPARE(form->RangeTitle, QStringLiteral("do 100"));
+            QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_10.bmp")));
+            QVERIFY(shows(form->TT, QStringLiteral("\\Bitmap\\Mat\\tt_do100.bmp")));
+            QVERIFY(!form->Priklad1 || !form->Priklad1->isVisible());
+            QVERIFY(shows(form->Image(19), QStringLiteral("\\Bitmap\\Mat\\vlloko.bmp")));
+            QVERIFY(shows(form->Image(12), QStringLiteral("\\Bitmap\\Mat\\vrloko.bmp")));
+            QCOMPARE(form->Image(1)->geometry(), QRect(8, 380, 130, 89));
+            QCOMPARE(form->laidOutCount(), 5);
+        }
         for (int k = 1; k <= 5; ++k) {
             const ProblemControls& c = form->problemControls(k);
             QCOMPARE(c.labels[0]->text(), form->Problems()[size_t(k - 1)].startLabel);
@@ -229,11 +198,6 @@ void TrainsPyramidsScreenTest::trainSession()
         }
         // The first box of the page has the focus.
         QCOMPARE(QApplication::focusWidget(), form->problemControls(1).answers[0]);
-        // Page 1: train 1 all right, 2 a wrong second box with the last
-        // right, 3 only the last box right, 4 nothing, 5 a lone minus in box
-        // 1. Page 2: a wrong train before right ones.
-        const QList<bool> expected =
-            page == 1 ? QList<bool>{true, false, true, false, false} : QList<bool>{false, true, true, true, true};
         for (int k = 1; k <= 5; ++k) {
             const ProblemControls& c = form->problemControls(k);
             QStringList answers = trainResults(c);
@@ -252,51 +216,45 @@ void TrainsPyramidsScreenTest::trainSession()
                     type(c.answers[size_t(i)], answers[i]);
             }
         }
-        QTest::mouseClick(form->IKontr, Qt::LeftButton);
-        QCOMPARE(form->state(), PageState::Marked);
+    };
+    const auto checked = [&](ExerciseScreen* form, int page) {
+        const QList<bool> expected = expectedOn(page);
         for (int k = 1; k <= 5; ++k) {
             const ProblemControls& c = form->problemControls(k);
             QVERIFY2(markShows(c.mark, expected[k - 1] ? OkPicture : KoPicture), qPrintable(QString::number(k)));
             // The boxes stay usable; the page is judged once.
             for (TMujEdit* box : c.answers)
                 QVERIFY(box->isEnabled());
-            right += expected[k - 1];
         }
         QVERIFY(!form->IKontr->isEnabled());
-        QCOMPARE(form->RightCount(), right);
-        QCOMPARE(form->RightCount() + form->WrongCount(), 5 * page);
-        QVERIFY(m_fakes->messages.shown.empty());
-        QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
-    }
-    // Fewer than five left: the session is over.
-    const QString mark = MarkForResult(right, 10);
-    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
-    QVERIFY(readTextLines(resultsPath(ex10::info(), 2))
-                .contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(10 - right).arg(mark)));
-    checkLogIsExactly(sessionLogRecord(LogVariant::Marked, name, QStringLiteral("Vláček"), QStringLiteral("do 100"),
-                                       QString::number(right), QString::number(10 - right), mark,
-                                       numlab::clock().now()));
-    flushDeletes();
-    QVERIFY(!form);
+        QVERIFY(m_env.fakes().messages.shown.empty());
+    };
+    const SessionRun run = runWholeSession(m_env.program(), 10, 2, 1, name, answer, checked);
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    // Fewer than five left after two pages: the session is over.
+    QCOMPARE(run.shownCounts, (QList<int>{5, 5}));
+    QCOMPARE(run.right, 6);
+    QCOMPARE(run.wrong, 4);
+    QCOMPARE(recordedSession(10, 2, name, run, rowsBefore), QString());
 }
 
 void TrainsPyramidsScreenTest::pyramidSession()
 {
     const QString name = QStringLiteral("Anežka");
-    QPointer<TMainForm11> form = qobject_cast<TMainForm11*>(open(11, 4, 1, name));
-    QVERIFY(form);
-    QCOMPARE(form->RangeTitle, QStringLiteral("desetinná čísla"));
-    QVERIFY(shows(form->TT, QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp")));
-    QCOMPARE(form->Priklad1->geometry(), QRect(5, 105, 308, 352));
-    QCOMPARE(form->Priklad2->geometry(), QRect(325, 105, 308, 352));
-    QVERIFY(shows(form->Priklad2, QStringLiteral("\\Bitmap\\Mat\\11obyc.bmp")));
-
-    const QList<int> pages{4, 4, 2};
-    int right = 0;
-    for (int page = 0; page < 3; ++page) {
+    const QStringList rowsBefore = resultsRows(11, 4);
+    int expectedRight = 0;
+    QList<QList<bool>> marks;
+    const auto answer = [&](ExerciseScreen* screen, int page) {
+        auto* form = qobject_cast<TMainForm11*>(screen);
         QVERIFY(form);
-        const int shown = pages[page];
-        QCOMPARE(form->ShownCount(), shown);
+        if (page == 1) {
+            QCOMPARE(form->RangeTitle, QStringLiteral("desetinná čísla"));
+            QVERIFY(shows(form->TT, QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp")));
+            QCOMPARE(form->Priklad1->geometry(), QRect(5, 105, 308, 352));
+            QCOMPARE(form->Priklad2->geometry(), QRect(325, 105, 308, 352));
+            QVERIFY(shows(form->Priklad2, QStringLiteral("\\Bitmap\\Mat\\11obyc.bmp")));
+        }
+        const int shown = form->ShownCount();
         QVERIFY(form->Priklad1->isVisible());
         QCOMPARE(form->Priklad2->isVisible(), shown > 2);
         for (int k = 1; k <= 4; ++k) {
@@ -315,7 +273,7 @@ void TrainsPyramidsScreenTest::pyramidSession()
                 QCOMPARE(c.labels[size_t(i)]->text(), form->Problems()[size_t(k - 1)].labels[size_t(i)]);
         }
         // Pyramid 1 right; 2 with box 4 empty; 3 a wrong box 2; 4 right.
-        QList<QList<bool>> marks;
+        marks.clear();
         for (int k = 1; k <= shown; ++k) {
             const ProblemControls& c = form->problemControls(k);
             QStringList sums = pyramidSums(c);
@@ -334,42 +292,38 @@ void TrainsPyramidsScreenTest::pyramidSession()
                     type(c.answers[size_t(i)], sums[i]);
             }
         }
-        QTest::mouseClick(form->IKontr, Qt::LeftButton);
-        for (int k = 1; k <= shown; ++k) {
+    };
+    const auto checked = [&](ExerciseScreen* form, int) {
+        for (int k = 1; k <= form->ShownCount(); ++k) {
             const ProblemControls& c = form->problemControls(k);
             for (int m = 0; m < 3; ++m)
                 QVERIFY2(markShows(c.marks[size_t(m)], marks[k - 1][m] ? OkPicture : KoPicture),
                          qPrintable(QStringLiteral("pyramid %1 mark %2").arg(k).arg(m + 1)));
             QVERIFY(c.answers[5]->isEnabled());
-            right += marks[k - 1][0];
+            expectedRight += marks[k - 1][0];
         }
-        QCOMPARE(form->RightCount(), right);
-        QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
-    }
-    const QString mark = MarkForResult(right, 10);
-    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
-    QVERIFY(readTextLines(resultsPath(ex11::info(), 4))
-                .contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(10 - right).arg(mark)));
-    checkLogIsExactly(sessionLogRecord(LogVariant::Marked, name, QStringLiteral("Pyramida"),
-                                       QStringLiteral("desetinná čísla"), QString::number(right),
-                                       QString::number(10 - right), mark, numlab::clock().now()));
-    flushDeletes();
-    QVERIFY(!form);
+    };
+    const SessionRun run = runWholeSession(m_env.program(), 11, 4, 1, name, answer, checked);
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    QCOMPARE(run.shownCounts, (QList<int>{4, 4, 2}));
+    QCOMPARE(run.right, expectedRight);
+    QCOMPARE(run.right + run.wrong, 10);
+    QCOMPARE(recordedSession(11, 4, name, run, rowsBefore), QString());
 }
 
 void TrainsPyramidsScreenTest::backWhileMarkedRecordsNothing()
 {
     for (const int exercise : {10, 11}) {
-        const QStringList before = readTextLines(resultsPath(exercise == 10 ? ex10::info() : ex11::info(), 5));
+        const QStringList before = resultsRows(exercise, 5);
         QPointer<ExerciseScreen> form = open(exercise, 5, 1);
         QVERIFY(form);
         QTest::mouseClick(form->IKontr, Qt::LeftButton);
         QCOMPARE(form->state(), PageState::Marked);
         QTest::mouseClick(form->IZpet, Qt::LeftButton);
-        QCOMPARE(m_program->stage.topScreen(), SetupForm);
+        QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
         flushDeletes();
         QVERIFY(!form);
-        QCOMPARE(readTextLines(resultsPath(exercise == 10 ? ex10::info() : ex11::info(), 5)), before);
+        QCOMPARE(resultsRows(exercise, 5), before);
         QVERIFY(readTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat")).isEmpty());
         QTest::mouseClick(SetupForm->IZpet, Qt::LeftButton);
     }
@@ -408,7 +362,7 @@ void TrainsPyramidsScreenTest::everyRangeOpensAndChecks()
     QTest::mouseClick(form->IKontr, Qt::LeftButton);
     QVERIFY(form->grab().save(dir + QStringLiteral("/main%1_range%2_marked.png").arg(exercise).arg(range)));
     QCOMPARE(form->RightCount(), form->ShownCount());
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
     QTest::mouseClick(form->IZpet, Qt::LeftButton);
 }
 
@@ -426,14 +380,14 @@ void TrainsPyramidsScreenTest::worksheets()
 {
     QFETCH(int, exercise);
     QFETCH(int, range);
-    const QString pdf = m_install->root() + QStringLiteral("/worksheet%1_%2.pdf").arg(exercise).arg(range);
+    const QString pdf = m_env.installation().root() + QStringLiteral("/worksheet%1_%2.pdf").arg(exercise).arg(range);
     QFile::remove(pdf);
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
     const QString name = QStringLiteral("Žofie Šťastná");
     chooseOnSetup(exercise, range, 1, name);
     QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
-    QVERIFY(m_fakes->messages.shown.empty());
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
+    QVERIFY(m_env.fakes().messages.shown.empty());
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     QVERIFY(QFile::exists(pdf));
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(name), qPrintable(text.left(300)));
@@ -442,7 +396,7 @@ void TrainsPyramidsScreenTest::worksheets()
 
     // The same problems again from the same seed: their numbers, and on
     // the key pages their results.
-    m_random.seed(101105);
+    m_env.random().seed(101105);
     const auto contains = [&](const QString& token) {
         return QRegularExpression(QStringLiteral("(^|\\s|\\()") + QRegularExpression::escape(token) +
                                   QStringLiteral("(\\s|\\)|$)"))

@@ -252,39 +252,23 @@ private:
     template <typename S>
     S* open(int range, int problemCount);
 
-    std::unique_ptr<PrivateRuntimeDir> m_runtime;
-    std::unique_ptr<Installation> m_install;
-    std::unique_ptr<Fakes> m_fakes;
-    std::unique_ptr<Program> m_program;
+    ScreenTestEnvironment m_env;
 };
 
 void ScreenKindsTest::initTestCase()
 {
-    m_runtime = std::make_unique<PrivateRuntimeDir>();
-    QVERIFY(m_runtime->isValid());
-    m_install = std::make_unique<Installation>();
-    m_install->writeStandardIni();
-    m_install->writeFullPack();
+    QVERIFY(m_env.install());
 }
 
 void ScreenKindsTest::init()
 {
-    m_fakes = std::make_unique<Fakes>();
-    m_install->load();
-    LoadGradingTable();
     g_options = FixtureOptions();
-    session() = SessionSettings();
-    NumlabApplication::instance()->setErrorHandler(AppOnException);
-    m_program = std::make_unique<Program>();
+    m_env.startTest(1);
 }
 
 void ScreenKindsTest::cleanup()
 {
-    m_program.reset();
-    flushDeletes();
-    NumlabApplication::instance()->setErrorHandler({});
-    NumlabApplication::instance()->clearTerminateRequest();
-    m_fakes.reset();
+    m_env.endTest();
 }
 
 template <typename S>
@@ -446,7 +430,7 @@ void ScreenKindsTest::signCard()
     QCOMPARE(card->answerText(), QStringLiteral("?"));
     QVERIFY(card->isAnswerEmpty());
     QSignalSpy chosen(card, &TMujZnamImage::signChosen);
-    const int soundsBefore = int(m_fakes->sound.played.size());
+    const int soundsBefore = int(m_env.fakes().sound.played.size());
 
     // Each press advances: = < > =; it acts on the press.
     const QStringList signs = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("=")};
@@ -471,7 +455,7 @@ void ScreenKindsTest::signCard()
     QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
     QTest::mouseMove(form, Neutral);
     QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
-    QCOMPARE(int(m_fakes->sound.played.size()), soundsBefore);
+    QCOMPARE(int(m_env.fakes().sound.played.size()), soundsBefore);
     // A disabled card ignores presses and shows no hand.
     card->setEnabled(false);
     QTest::mousePress(card, Qt::LeftButton);
@@ -613,14 +597,14 @@ void ScreenKindsTest::baseWithoutCheckEndsWithItsTable()
     QCOMPARE(Tabulka2Form->TableFileName, file);
     // The table button shows the memory game's table over the screen.
     QTest::mouseClick(form->ITabulka, Qt::LeftButton);
-    QCOMPARE(m_program->stage.topScreen(), Tabulka2Form);
+    QCOMPARE(m_env.program().stage.topScreen(), Tabulka2Form);
     QTest::mouseClick(Tabulka2Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
-    QCOMPARE(m_program->stage.topScreen(), form);
+    QCOMPARE(m_env.program().stage.topScreen(), form);
 
-    const qint64 ticks = m_fakes->clock.ticks;
+    const qint64 ticks = m_env.fakes().clock.ticks;
     form->INoveClick();
-    QVERIFY(m_fakes->clock.ticks - ticks >= 500);
-    QCOMPARE(m_program->stage.topScreen(), Tabulka2Form);
+    QVERIFY(m_env.fakes().clock.ticks - ticks >= 500);
+    QCOMPARE(m_env.program().stage.topScreen(), Tabulka2Form);
     const QStringList rows = readTextLines(file);
     QCOMPARE(rows.size(), before.size() + 1);
     QVERIFY(rows.contains(QStringLiteral("Eva|4 x 4|7")));
@@ -638,7 +622,7 @@ void ScreenKindsTest::backDuringTheEndPause()
     QVERIFY(form);
     bool keptWhileWaiting = false;
     int backs = 0;
-    m_fakes->clock.duringWait = [&] {
+    m_env.fakes().clock.duringWait = [&] {
         if (form && backs++ < 2) {
             // Back, twice: the screen closes once, and lives until the
             // waiting handler returns.
@@ -648,11 +632,11 @@ void ScreenKindsTest::backDuringTheEndPause()
         }
     };
     form->INoveClick();
-    m_fakes->clock.duringWait = nullptr;
+    m_env.fakes().clock.duringWait = nullptr;
     QVERIFY(keptWhileWaiting);
     flushDeletes();
     QVERIFY(!form);
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
 }
 
 int main(int argc, char** argv)

@@ -5,7 +5,7 @@
 // layout), the marks, the scratch pads of the fraction range, and the print
 // path through the real print library.
 #include "../printing/InstallPrintLibraries.h"
-#include "DataPack.h"
+#include "ScreenFixtures.h"
 #include "TestSupport.h"
 #include "TwoOperandAnswers.h"
 #include "exercises/Exercises.h"
@@ -39,33 +39,6 @@ using namespace numlab;
 using namespace numlab::test;
 
 namespace {
-
-const QPoint Neutral(320, 100);
-
-struct Program {
-    Stage stage;
-    Program()
-    {
-        stage.resize(640, 480);
-        stage.show();
-        createMainScreens();
-        createTableScreens();
-        showMainWindow();
-        registerExercises();
-    }
-    ~Program() { destroyLongLivedScreens(); }
-};
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool shows(const PictureControl* control, const QString& relative)
-{
-    const auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
-    return !control->picture().isNull() && image(control->picture()) == image(loadBitmap(DataDir + relative));
-}
 
 // A problem of any of the three screens, as the tests look at it.
 struct Shown {
@@ -145,70 +118,33 @@ private:
         return ResultsDir + QLatin1Char('\\') + infoOf(exercise).resultsFile(range);
     }
 
-    std::unique_ptr<PrivateRuntimeDir> m_runtime;
-    std::unique_ptr<Installation> m_install;
-    std::unique_ptr<Fakes> m_fakes;
-    std::unique_ptr<Program> m_program;
-    EngineRandomSource m_random{1};
+    ScreenTestEnvironment m_env;
 };
 
 void TwoOperandScreensTest::initTestCase()
 {
-    m_runtime = std::make_unique<PrivateRuntimeDir>();
-    QVERIFY(m_runtime->isValid());
-    m_install = std::make_unique<Installation>();
-    m_install->writeStandardIni();
-    m_install->writeFullPack();
-    QVERIFY(installPrintLibraries(m_install->dataDir()));
+    QVERIFY(m_env.install());
+    QVERIFY(installPrintLibraries(m_env.installation().dataDir()));
 }
 
 void TwoOperandScreensTest::init()
 {
-    m_fakes = std::make_unique<Fakes>();
-    m_install->load();
-    datapack::writeInitialResults(m_install->resultsDir(), true);
-    LoadGradingTable();
-    m_random.seed(20010405);
-    setRandomSource(&m_random);
-    session() = SessionSettings();
-    NumlabApplication::instance()->setErrorHandler(AppOnException);
-    m_program = std::make_unique<Program>();
-    QTest::mouseMove(SelectForm, Neutral);
+    m_env.startTest(20010405);
 }
 
 void TwoOperandScreensTest::cleanup()
 {
-    m_program.reset();
-    flushDeletes();
-    setRandomSource(nullptr);
-    NumlabApplication::instance()->setErrorHandler({});
-    NumlabApplication::instance()->clearTerminateRequest();
-    qunsetenv("NUMLAB_WORKSHEET_PDF");
-    m_fakes.reset();
+    m_env.endTest();
 }
 
 ExerciseScreen* TwoOperandScreensTest::openExercise(int exercise, int range, int k, const QString& name, bool print)
 {
-    bool found = false;
-    for (int category = 1; category <= CategoryCount; ++category) {
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (exerciseInSlot(category, slot) == exercise) {
-                SelectForm->ILeftClick(category);
-                SelectForm->RightClick(exercise, slot);
-                found = true;
-            }
-        }
-    }
-    if (!found || m_program->stage.topScreen() != SetupForm)
+    if (!print)
+        return qobject_cast<ExerciseScreen*>(test::openExercise(m_env.program(), exercise, range, k, name));
+    if (!chooseOnSetup(exercise, range, k, name))
         return nullptr;
-    QTest::mouseClick(SetupForm->IRange[range - 1], Qt::LeftButton);
-    QTest::mouseClick(SetupForm->ICount[k - 1], Qt::LeftButton);
-    SetupForm->setJmeno(name);
-    QTest::mouseClick(print ? SetupForm->ITiskni : SetupForm->IPokracuj, Qt::LeftButton);
-    auto* form = qobject_cast<ExerciseScreen*>(m_program->stage.topScreen());
-    if (form)
-        QTest::mouseMove(form, Neutral);
-    return form;
+    QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
+    return qobject_cast<ExerciseScreen*>(m_env.program().stage.topScreen());
 }
 
 void TwoOperandScreensTest::wholeRound_data()
@@ -229,34 +165,31 @@ void TwoOperandScreensTest::wholeRound()
     QFETCH(int, range);
     const bool fractions = range == 6;
     const QString name = QStringLiteral("Šárka Dvořáková");
-    const QStringList resultsBefore = readTextLines(resultsFile(exercise, range));
-    QPointer<ExerciseScreen> form = openExercise(exercise, range, 5, name);
-    QVERIFY(form);
-    QCOMPARE(form->objectName(), QStringLiteral("MainForm0%1").arg(exercise));
-    QCOMPARE(form->RangeTitle, rangeCaption(range));
-    QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_0%1.bmp").arg(exercise)));
-    QVERIFY(shows(form->TT, infoOf(exercise).subtitleBitmap(range)));
-    QVERIFY(shows(form->Priklad1, fractions ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp")
-                                            : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp")));
-    QCOMPARE(Tabulka1Form->TableFileName, resultsFile(exercise, range));
-    // The scratch pads in the fraction range only.
-    QCOMPARE(form->Stitek->isVisible(), fractions);
-    QCOMPARE(form->PStitek->isVisible(), fractions);
-    if (fractions) {
-        QVERIFY(shows(form->Stitek->paper, QStringLiteral("\\Bitmap\\Mat\\papir.bmp")));
-        QVERIFY(shows(form->Stitek->tab, QStringLiteral("\\Bitmap\\Mat\\papirend.bmp")));
-        QVERIFY(shows(form->PStitek->tab, QStringLiteral("\\Bitmap\\Mat\\ppapiren.bmp")));
-    }
+    const QStringList rowsBefore = resultsRows(exercise, range);
     const twooperand::SlotLayout slotLayout = exercise == 5 ? ex05::slotLayout(range) : twooperand::SlotLayout{};
+    // On every page two answers wrong on purpose and one left empty.
+    const QList<int> wrongOnes = {2, 7};
+    const auto emptyOn = [](int page) { return page + 2; };
 
-    const QList<int> pages = fractions ? QList<int>{10, 10, 10, 10, 10} : QList<int>{20, 20, 10};
-    int right = 0;
-    int wrong = 0;
-    for (int page = 0; page < pages.size(); ++page) {
-        const int shown = pages[page];
-        QVERIFY(form);
-        QCOMPARE(form->ShownCount(), shown);
-        QCOMPARE(form->state(), PageState::Answering);
+    const auto answer = [&](ExerciseScreen* form, int page) {
+        if (page == 1) {
+            QCOMPARE(form->objectName(), QStringLiteral("MainForm0%1").arg(exercise));
+            QCOMPARE(form->RangeTitle, rangeCaption(range));
+            QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_0%1.bmp").arg(exercise)));
+            QVERIFY(shows(form->TT, infoOf(exercise).subtitleBitmap(range)));
+            QVERIFY(shows(form->Priklad1, fractions ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp")
+                                                    : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp")));
+            QCOMPARE(Tabulka1Form->TableFileName, resultsFile(exercise, range));
+            // The scratch pads in the fraction range only.
+            QCOMPARE(form->Stitek->isVisible(), fractions);
+            QCOMPARE(form->PStitek->isVisible(), fractions);
+            if (fractions) {
+                QVERIFY(shows(form->Stitek->paper, QStringLiteral("\\Bitmap\\Mat\\papir.bmp")));
+                QVERIFY(shows(form->Stitek->tab, QStringLiteral("\\Bitmap\\Mat\\papirend.bmp")));
+                QVERIFY(shows(form->PStitek->tab, QStringLiteral("\\Bitmap\\Mat\\ppapiren.bmp")));
+            }
+        }
+        const int shown = form->ShownCount();
         QCOMPARE(form->Priklad2->isVisible(), fractions || shown == 20);
         const std::vector<Shown> problems = problemsOn(form);
         QCOMPARE(int(problems.size()), shown);
@@ -289,11 +222,8 @@ void TwoOperandScreensTest::wholeRound()
             QCOMPARE(form->problemControls(1).labels[0]->geometry(), QRect(81, 110, 70, 20));
             QCOMPARE(form->problemControls(11).labels[1]->geometry(), QRect(451, 110, 46, 20));
         }
-
-        const QList<int> wrongOnes = {2, 7};
-        const QList<int> emptyOnes = {page + 3};
         for (int k = 1; k <= shown; ++k) {
-            if (emptyOnes.contains(k))
+            if (k == emptyOn(page))
                 continue;
             const Shown& p = problems[size_t(k - 1)];
             const QStringList texts =
@@ -304,42 +234,29 @@ void TwoOperandScreensTest::wholeRound()
                 QCOMPARE(edit->text(), texts[i]);
             }
         }
-        QTest::mouseClick(form->IKontr, Qt::LeftButton);
-        QCOMPARE(form->state(), PageState::Marked);
-        for (int k = 1; k <= shown; ++k) {
-            const bool ok = !wrongOnes.contains(k) && !emptyOnes.contains(k);
+    };
+    int expectedRight = 0;
+    const auto checked = [&](ExerciseScreen* form, int page) {
+        for (int k = 1; k <= form->ShownCount(); ++k) {
+            const bool ok = !wrongOnes.contains(k) && k != emptyOn(page);
             QVERIFY2(shows(form->problemControls(k).mark, ok ? QStringLiteral("\\Bitmap\\Mat\\ok.bmp")
                                                              : QStringLiteral("\\Bitmap\\Mat\\ko.bmp")),
                      qPrintable(QString::number(k)));
-            right += ok;
-            wrong += !ok;
+            expectedRight += ok;
         }
-        QCOMPARE(form->RightCount(), right);
-        QCOMPARE(form->WrongCount(), wrong);
-        QVERIFY(m_fakes->messages.shown.empty());
-        QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
-    }
-
-    // The end: the row in the results file, the record in the log, the
-    // table on top, the exercise screen gone.
-    const QString mark = MarkForResult(right, 50);
-    QCOMPARE(m_program->stage.topScreen(), Tabulka1Form);
-    const QStringList rows = readTextLines(resultsFile(exercise, range));
-    QCOMPARE(rows.size(), resultsBefore.size() + 1);
-    QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
-    const QStringList record =
-        sessionLogRecord(LogVariant::Marked, name, infoOf(exercise).title(), rangeCaption(range), QString::number(right),
-                         QString::number(wrong), mark, numlab::clock().now());
-    QVERIFY(record.join(QLatin1Char(' ')).contains(
-        exercise == 2 ? QStringLiteral("Odčítání dvou čísel")
-                      : exercise == 4 ? QStringLiteral("Násobení dvou čísel") : QStringLiteral("Dělení dvou čísel")));
-    QByteArray bytes;
-    for (const QString& line : record)
-        bytes += toCp1250(line) + "\r\n";
-    QCOMPARE(readBytes(m_install->resultsDir() + QStringLiteral("/Vysledky.dat")), bytes);
-    flushDeletes();
-    QVERIFY(!form);
-    QVERIFY(m_fakes->messages.shown.empty());
+        QVERIFY(m_env.fakes().messages.shown.empty());
+    };
+    const SessionRun run = runWholeSession(m_env.program(), exercise, range, 5, name, answer, checked);
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    QCOMPARE(run.shownCounts, (fractions ? QList<int>{10, 10, 10, 10, 10} : QList<int>{20, 20, 10}));
+    QCOMPARE(run.right, expectedRight);
+    QCOMPARE(run.right + run.wrong, 50);
+    QCOMPARE(recordedSession(exercise, range, name, run, rowsBefore), QString());
+    QVERIFY(readBytes(m_env.installation().resultsDir() + QStringLiteral("/Vysledky.dat"))
+                .contains(toCp1250(exercise == 2   ? QStringLiteral("Odčítání dvou čísel")
+                                   : exercise == 4 ? QStringLiteral("Násobení dvou čísel")
+                                                   : QStringLiteral("Dělení dvou čísel"))));
+    QVERIFY(m_env.fakes().messages.shown.empty());
 }
 
 void TwoOperandScreensTest::divisorZeroIsWrong()
@@ -358,7 +275,7 @@ void TwoOperandScreensTest::divisorZeroIsWrong()
     QTest::mouseClick(form->IKontr, Qt::LeftButton);
     QCOMPARE(form->WrongCount(), divisors);
     QCOMPARE(form->RightCount(), form->ShownCount() - divisors);
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
 }
 
 void TwoOperandScreensTest::printWritesWorksheet_data()
@@ -377,12 +294,12 @@ void TwoOperandScreensTest::printWritesWorksheet()
 {
     QFETCH(int, exercise);
     QFETCH(int, range);
-    const QString pdf = m_install->root() + QStringLiteral("/print.pdf");
+    const QString pdf = m_env.installation().root() + QStringLiteral("/print.pdf");
     QFile::remove(pdf);
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
     QVERIFY(!openExercise(exercise, range, 3, QStringLiteral("Ema"), true));
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
-    QVERIFY(m_fakes->messages.shown.empty());
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
+    QVERIFY(m_env.fakes().messages.shown.empty());
     const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(infoOf(exercise).title()), qPrintable(text.left(200)));
     QVERIFY(text.contains(QStringLiteral("30.")) && !text.contains(QStringLiteral("31.")));

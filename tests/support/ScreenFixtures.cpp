@@ -1,5 +1,7 @@
 #include "ScreenFixtures.h"
 
+#include "DataPack.h"
+
 #include "exercises/Exercises.h"
 #include "exercises/framework/ExerciseScreen.h"
 #include "menus/ExerciseCatalog.h"
@@ -8,11 +10,14 @@
 #include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "results/Grading.h"
 #include "results/ResultsTable.h"
 #include "results/SessionLog.h"
 #include "results/TableForms.h"
+#include "shell/Application.h"
+#include "shell/ErrorHandler.h"
 #include "shell/LongLivedScreens.h"
 #include "shell/Names.h"
 #include "shell/Shared.h"
@@ -49,6 +54,53 @@ TSelectForm* Program::menu() const
 TSetupForm* Program::setupForm() const
 {
     return SetupForm;
+}
+
+ScreenTestEnvironment::ScreenTestEnvironment() = default;
+
+ScreenTestEnvironment::~ScreenTestEnvironment()
+{
+    if (m_program || m_fakes)
+        endTest();
+}
+
+bool ScreenTestEnvironment::install()
+{
+    // The main menu's single-instance guard takes its lock in a directory of
+    // our own, so no other test (nor a running copy) meets ours.
+    m_runtime = std::make_unique<PrivateRuntimeDir>();
+    if (!m_runtime->isValid())
+        return false;
+    m_install = std::make_unique<Installation>();
+    m_install->writeStandardIni();
+    m_install->writeFullPack();
+    return true;
+}
+
+void ScreenTestEnvironment::startTest(quint64 seed)
+{
+    m_fakes = std::make_unique<Fakes>();
+    m_install->load();
+    // Every test starts from the results of a fresh installation.
+    datapack::writeInitialResults(m_install->resultsDir(), true);
+    LoadGradingTable();
+    m_random.seed(seed);
+    setRandomSource(&m_random);
+    session() = SessionSettings();
+    NumlabApplication::instance()->setErrorHandler(AppOnException);
+    m_program = std::make_unique<Program>();
+}
+
+void ScreenTestEnvironment::endTest()
+{
+    m_program.reset();
+    flushDeletes();
+    setRandomSource(nullptr);
+    NumlabApplication::instance()->setErrorHandler({});
+    NumlabApplication::instance()->clearTerminateRequest();
+    qunsetenv("NUMLAB_WORKSHEET_PDF");
+    qunsetenv("NUMLAB_RECORDING_FILE");
+    m_fakes.reset();
 }
 
 void flushDeletes()
@@ -107,7 +159,7 @@ QWidget* openExercise(Program& program, int exercise, int range, int k, const QS
 }
 
 SessionRun runWholeSession(Program& program, int exercise, int range, int k, const QString& name,
-                           const PageAnswerer& answer)
+                           const PageAnswerer& answer, const PageInspector& checked)
 {
     SessionRun run;
     QPointer<ExerciseScreen> screen = qobject_cast<ExerciseScreen*>(openExercise(program, exercise, range, k, name));
@@ -131,6 +183,12 @@ SessionRun runWholeSession(Program& program, int exercise, int range, int k, con
         }
         run.right = screen->RightCount();
         run.wrong = screen->WrongCount();
+        if (checked)
+            checked(screen, page);
+        if (!screen) {
+            run.failure = QStringLiteral("page %1 closed the screen while it was looked at").arg(page);
+            return run;
+        }
         QTest::mouseClick(screen->IPokracuj, Qt::LeftButton);
         if (program.stage.topScreen() == resultsTableScreenFor(exercise))
             break;
@@ -155,12 +213,17 @@ QString recordedSession(int exercise, int range, const QString& name, const Sess
     const QStringList rows = resultsRows(exercise, range);
     if (rows.size() != rowsBefore.size() + 1 || !rows.contains(row))
         return QStringLiteral("results table: no new row %1 in %2").arg(row, rows.join(QLatin1Char('/')));
-    const QStringList log = readTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat"));
+    // The log byte for byte: its lines in CP1250, each ended by CR LF.
     const QStringList expected =
         sessionLogRecord(LogVariant::Marked, name, exerciseTitle(exercise), rangeCaption(range),
                          QString::number(run.right), QString::number(run.wrong), mark, numlab::clock().now());
-    if (log != expected)
-        return QStringLiteral("session log: %1 instead of %2").arg(log.join(QLatin1Char('/')), expected.join(QLatin1Char('/')));
+    QByteArray expectedBytes;
+    for (const QString& line : expected)
+        expectedBytes += toCp1250(line) + "\r\n";
+    const QByteArray log = readBytes(nativePath(ResultsDir + QStringLiteral("\\Vysledky.dat")));
+    if (log != expectedBytes)
+        return QStringLiteral("session log: %1 instead of %2")
+            .arg(QString::fromLatin1(log.toPercentEncoding(" |:.")), QString::fromLatin1(expectedBytes.toPercentEncoding(" |:.")));
     return QString();
 }
 

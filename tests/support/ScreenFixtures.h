@@ -12,7 +12,9 @@
 //         [&](ExerciseScreen* screen, int page) { ...type or click answers... });
 //     QCOMPARE(run.shownCounts, (QList<int>{20, 10}));
 //     QCOMPARE(recordedSession(7, RangeDo100, "Eva", run), QString());
+#include "TestSupport.h"
 #include "controls/Pictures.h"
+#include "exercises/framework/Random.h"
 #include "platform/Stage.h"
 
 #include <QImage>
@@ -22,6 +24,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace numlab {
 class ExerciseScreen;
@@ -49,6 +52,43 @@ struct Program {
     TSelectForm* menu() const;
     TSetupForm* setupForm() const;
     Stage stage;
+};
+
+// What every test of the real screens stands on. Once per test case
+// (initTestCase): a runtime directory of its own and a temporary
+// installation with the whole data pack. Before each test function (init):
+// fresh fakes, the configuration loaded, the results files of a fresh
+// installation, the grading table, a random source with the given seed, new
+// session settings, the program's error handler and the program's screens.
+// After it (cleanup): all of that taken away again, deferred deletes run
+// and the worksheet variables unset.
+//
+// The print libraries are installed by the test itself (after install()),
+// because where they are built is known only to tests that use them.
+class ScreenTestEnvironment {
+public:
+    ScreenTestEnvironment();
+    ~ScreenTestEnvironment();
+    ScreenTestEnvironment(const ScreenTestEnvironment&) = delete;
+    ScreenTestEnvironment& operator=(const ScreenTestEnvironment&) = delete;
+
+    // initTestCase: false when the runtime directory could not be made.
+    bool install();
+    // init and cleanup.
+    void startTest(quint64 seed);
+    void endTest();
+
+    Installation& installation() const { return *m_install; }
+    Fakes& fakes() const { return *m_fakes; }
+    Program& program() const { return *m_program; }
+    EngineRandomSource& random() { return m_random; }
+
+private:
+    std::unique_ptr<PrivateRuntimeDir> m_runtime;
+    std::unique_ptr<Installation> m_install;
+    std::unique_ptr<Fakes> m_fakes;
+    std::unique_ptr<Program> m_program;
+    EngineRandomSource m_random{1};
 };
 
 // Frees the screens whose deletion was deferred (a closed exercise screen).
@@ -83,15 +123,17 @@ struct SessionRun {
 // Answers one page (1, 2, ...) of the screen: types into its boxes, presses
 // its cards, as a pupil would.
 using PageAnswerer = std::function<void(ExerciseScreen* screen, int page)>;
+// Looks at one page (1, 2, ...) after its check, before continue.
+using PageInspector = std::function<void(ExerciseScreen* screen, int page)>;
 // A whole practice session of a paged exercise on the real screens: from the
 // main menu through the setup screen (range, count button k, name), then
-// page by page: answer, check (IKontr), wait for continue, continue, until
-// the results table shows. Stops at 20 pages.
+// page by page: answer, check (IKontr), inspect, continue, until the
+// results table shows. Stops at 20 pages.
 SessionRun runWholeSession(Program& program, int exercise, int range, int k, const QString& name,
-                           const PageAnswerer& answer);
+                           const PageAnswerer& answer, const PageInspector& checked = {});
 // Whether the session is recorded as it must be: one row name|right|wrong|mark
 // more in the exercise's results table and the session log holding exactly
-// its variant 1 record. Empty when it is, else what differs. rowsBefore:
+// its variant 1 record, byte for byte (CP1250, CR LF). Empty when it is, else what differs. rowsBefore:
 // the table's lines before the session.
 QString recordedSession(int exercise, int range, const QString& name, const SessionRun& run,
                         const QStringList& rowsBefore);

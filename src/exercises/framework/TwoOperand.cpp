@@ -1,5 +1,6 @@
 #include "TwoOperand.h"
 
+#include "HalfRule.h"
 #include "Random.h"
 
 #include <algorithm>
@@ -48,13 +49,9 @@ bool isWholeMultiple(double value, double of)
 
 std::vector<int> formsWithHalfRule(int count)
 {
-    count = std::max(0, count);
-    std::vector<int> forms(static_cast<size_t>(count));
-    const int half = count / 2;
-    for (int k = 0; k < count; ++k)
-        forms[size_t(k)] = k < half ? 1 : Random(2) + 2;
-    for (int k = count - 1; k > 0; --k)
-        std::swap(forms[size_t(k)], forms[size_t(Random(k + 1))]);
+    std::vector<int> forms;
+    for (const bool first : halfRulePlaces(count))
+        forms.push_back(first ? 1 : Random(2) + 2);
     return forms;
 }
 
