@@ -5,18 +5,14 @@
 // give a board.
 #include "TestSupport.h"
 #include "ScreenFixtures.h"
-#include "DataPack.h"
 #include "exercises/ex15/Main15.h"
-#include "exercises/framework/Random.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "results/Grading.h"
 #include "results/SessionLog.h"
 #include "results/TableForms.h"
 #include "shell/Application.h"
-#include "shell/ErrorHandler.h"
 #include "shell/Shared.h"
 
 #include <QFile>
@@ -104,63 +100,43 @@ private:
     // Clears the board pair by pair.
     void clearBoard(TMainForm15* form);
 
-    std::unique_ptr<PrivateRuntimeDir> m_runtime;
-    std::unique_ptr<Installation> m_install;
-    std::unique_ptr<Fakes> m_fakes;
-    std::unique_ptr<Program> m_program;
-    EngineRandomSource m_random{1};
+    ScreenTestEnvironment m_env;
 };
 
 void Main15Test::initTestCase()
 {
-    m_runtime = std::make_unique<PrivateRuntimeDir>();
-    QVERIFY(m_runtime->isValid());
-    m_install = std::make_unique<Installation>();
-    m_install->writeStandardIni();
-    m_install->writeFullPack();
+    QVERIFY(m_env.install());
     // Card data of our own where the pack has none.
+    Installation& install = m_env.installation();
     for (const char* word : RangeWords) {
-        const QString file = m_install->dataDir() + QStringLiteral("/Data/P15%1.dat").arg(QLatin1String(word));
+        const QString file = install.dataDir() + QStringLiteral("/Data/P15%1.dat").arg(QLatin1String(word));
         if (!QFile::exists(file))
-            m_install->writeFile(file, fixtureRecords(24));
+            install.writeFile(file, fixtureRecords(24));
     }
 }
 
 void Main15Test::init()
 {
-    m_fakes = std::make_unique<Fakes>();
-    m_install->load();
-    datapack::writeInitialResults(m_install->resultsDir(), true);
-    LoadGradingTable();
-    m_random.seed(20150314);
-    setRandomSource(&m_random);
-    session() = SessionSettings();
-    NumlabApplication::instance()->setErrorHandler(AppOnException);
-    m_program = std::make_unique<Program>();
+    m_env.startTest(20150314);
 }
 
 void Main15Test::cleanup()
 {
-    m_fakes->clock.duringWait = nullptr;
-    m_program.reset();
-    flushDeletes();
-    setRandomSource(nullptr);
-    NumlabApplication::instance()->setErrorHandler({});
-    NumlabApplication::instance()->clearTerminateRequest();
-    m_fakes.reset();
+    m_env.fakes().clock.duringWait = nullptr;
+    m_env.endTest();
 }
 
 TMainForm15* Main15Test::open(int range, int board, const QString& name)
 {
-    return qobject_cast<TMainForm15*>(openExercise(*m_program, 15, range, board - 2, name));
+    return qobject_cast<TMainForm15*>(openExercise(m_env.program(), 15, range, board - 2, name));
 }
 
 void Main15Test::pressAt(QWidget* control, Qt::MouseButton button, QPoint at)
 {
-    QWindow* window = m_program->stage.windowHandle();
+    QWindow* window = m_env.program().stage.windowHandle();
     QVERIFY(window);
     const QPoint local = at.isNull() ? control->rect().center() : at;
-    QTest::mouseClick(window, button, {}, control->mapTo(&m_program->stage, local));
+    QTest::mouseClick(window, button, {}, control->mapTo(&m_env.program().stage, local));
 }
 
 void Main15Test::clearBoard(TMainForm15* form)
@@ -180,8 +156,8 @@ void Main15Test::setupOffersBoardsAndNoPrint()
     QVERIFY(!SetupForm->ITiskni->isEnabled());
     QVERIFY(shows(SetupForm->ITiskni, QStringLiteral("\\Bitmap\\Setup\\tiskni1.bmp")));
     SetupForm->ITiskniClick();
-    QCOMPARE(m_program->stage.topScreen(), SetupForm);
-    QVERIFY(m_program->stage.findChildren<TMainForm15*>().isEmpty());
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
+    QVERIFY(m_env.program().stage.findChildren<TMainForm15*>().isEmpty());
     QVERIFY(SetupForm->IPokracuj->isEnabled());
 }
 
@@ -203,7 +179,7 @@ void Main15Test::board()
     QFETCH(QString, subtitle);
     QPointer<TMainForm15> form = open(range, n);
     QVERIFY(form);
-    QCOMPARE(m_program->stage.topScreen(), form.data());
+    QCOMPARE(m_env.program().stage.topScreen(), form.data());
     QCOMPARE(form->ExerciseTitle, QStringLiteral("Pexeso"));
     QCOMPARE(form->RangeTitle, QStringLiteral("%1 x %1").arg(n));
     QCOMPARE(form->BoardSize(), n);
@@ -303,13 +279,13 @@ void Main15Test::aTextTakesAPressLikeItsCard()
     QCOMPARE(form->game().FirstCard(), 6);
     QVERIFY(form->topLabel(6)->isVisibleTo(form) && form->bottomLabel(6)->isVisibleTo(form));
     // Face up, a press on a text lands on its card: the same card twice.
-    m_fakes->clock.ticks = 0;
+    m_env.fakes().clock.ticks = 0;
     if (text == 0)
         pressAt(card, Qt::MouseButton(button));
     else
         pressAt(text == 1 ? static_cast<QWidget*>(form->topLabel(6)) : form->bottomLabel(6), Qt::MouseButton(button));
     QCOMPARE(form->AttemptCount(), 1);
-    QVERIFY(m_fakes->clock.ticks >= ex15::AttemptPauseMilliseconds);
+    QVERIFY(m_env.fakes().clock.ticks >= ex15::AttemptPauseMilliseconds);
     QCOMPARE(card->state(), CardState::Down);
     QVERIFY(!form->topLabel(6)->isVisibleTo(form));
 }
@@ -346,7 +322,7 @@ void Main15Test::attemptPause()
     bool backEnabled = true;
     bool newEnabled = false;
     bool bothUp = false;
-    m_fakes->clock.duringWait = [&] {
+    m_env.fakes().clock.duringWait = [&] {
         if (seen || !form)
             return;
         seen = true;
@@ -360,22 +336,22 @@ void Main15Test::attemptPause()
         QTest::mouseClick(form->card(pair ? 4 : partner), Qt::LeftButton);
         form->cardPressed(pair ? 4 : partner);
     };
-    m_fakes->clock.ticks = 0;
+    m_env.fakes().clock.ticks = 0;
     if (doubleClick) {
-        QTest::mouseDClick(m_program->stage.windowHandle(), Qt::LeftButton, {},
-                           form->card(first)->mapTo(&m_program->stage, form->card(first)->rect().center()));
+        QTest::mouseDClick(m_env.program().stage.windowHandle(), Qt::LeftButton, {},
+                           form->card(first)->mapTo(&m_env.program().stage, form->card(first)->rect().center()));
     } else {
         pressCard(form, first);
         pressCard(form, second);
     }
-    m_fakes->clock.duringWait = nullptr;
+    m_env.fakes().clock.duringWait = nullptr;
     QVERIFY(seen);
     QVERIFY(markShown);
     QVERIFY(!boardEnabled);
     QVERIFY(!backEnabled);
     QVERIFY(newEnabled);
     QVERIFY(bothUp);
-    QVERIFY(m_fakes->clock.ticks >= ex15::AttemptPauseMilliseconds);
+    QVERIFY(m_env.fakes().clock.ticks >= ex15::AttemptPauseMilliseconds);
     QCOMPARE(form->AttemptCount(), 1);
     // After the pause: the mark gone, the board and back usable again.
     QVERIFY(form->MarkImage->picture().isNull());
@@ -436,14 +412,14 @@ void Main15Test::wholeGame()
     bool recordedAtOnce = false;
     bool tableShown = false;
     int passes = 0;
-    m_fakes->clock.duringWait = [&] {
+    m_env.fakes().clock.duringWait = [&] {
         if (passes++ != 0)
             return;
         const QStringList rows = readTextLines(table);
         const QByteArray log = logBytes();
         recordedAtOnce = rows.size() == rowsBefore.size() + 1 && rows.contains(QStringLiteral("Eva|4 x 4|10")) &&
                          log == expectedLog;
-        tableShown = m_program->stage.topScreen() == Tabulka2Form;
+        tableShown = m_env.program().stage.topScreen() == Tabulka2Form;
         QTest::mouseClick(Tabulka2Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
         if (!form)
             return;
@@ -453,10 +429,10 @@ void Main15Test::wholeGame()
         form->cardPressed(1);
         QTest::mouseClick(form->IZpet, Qt::LeftButton);
     };
-    const qint64 before = m_fakes->clock.ticks;
+    const qint64 before = m_env.fakes().clock.ticks;
     QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
-    m_fakes->clock.duringWait = nullptr;
-    QVERIFY(m_fakes->clock.ticks - before >= ex15::EndPauseMilliseconds);
+    m_env.fakes().clock.duringWait = nullptr;
+    QVERIFY(m_env.fakes().clock.ticks - before >= ex15::EndPauseMilliseconds);
     QVERIFY(recordedAtOnce);
     QVERIFY(tableShown);
     flushDeletes();
@@ -465,7 +441,7 @@ void Main15Test::wholeGame()
     const QStringList rows = readTextLines(table);
     QCOMPARE(rows.size(), rowsBefore.size() + 1);
     QCOMPARE(rows.count(QStringLiteral("Eva|4 x 4|10")), 1);
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
     QVERIFY(!NumlabApplication::instance()->terminateRequested());
 }
 
@@ -478,9 +454,9 @@ void Main15Test::newBoardAfterAFinishedGame()
     QVERIFY(form->IPokracuj->isEnabled());
     QCOMPARE(form->Panel1->height(), 370);
     const ex15::Deal old = form->game().deal();
-    m_fakes->sound.played.clear();
+    m_env.fakes().sound.played.clear();
     QTest::mouseClick(form->INove, Qt::LeftButton);
-    QCOMPARE(int(m_fakes->sound.played.size()), 1);
+    QCOMPARE(int(m_env.fakes().sound.played.size()), 1);
     // Continue unavailable, the panel whole again, the count kept, a fresh
     // board of face-down cards.
     QVERIFY(!form->IPokracuj->isEnabled());
@@ -506,7 +482,7 @@ void Main15Test::newBoardDuringThePause()
     QVERIFY(form);
     const auto [first, second] = pairsOf(form).at(0);
     bool once = false;
-    m_fakes->clock.duringWait = [&] {
+    m_env.fakes().clock.duringWait = [&] {
         if (once || !form)
             return;
         once = true;
@@ -514,7 +490,7 @@ void Main15Test::newBoardDuringThePause()
     };
     pressCard(form, first);
     pressCard(form, second);
-    m_fakes->clock.duringWait = nullptr;
+    m_env.fakes().clock.duringWait = nullptr;
     QVERIFY(once);
     // The attempt counted, then dropped: the new board is left alone.
     QCOMPARE(form->AttemptCount(), 1);
@@ -541,7 +517,7 @@ void Main15Test::newBoardDuringTheContinueAnimation()
     // The last pair: once its pause is over the continue button appears;
     // a new board while it does leaves it unavailable.
     bool pressedNew = false;
-    m_fakes->clock.duringWait = [&] {
+    m_env.fakes().clock.duringWait = [&] {
         if (!pressedNew && form && form->game().boardCleared()) {
             pressedNew = true;
             QTest::mouseClick(form->INove, Qt::LeftButton);
@@ -549,7 +525,7 @@ void Main15Test::newBoardDuringTheContinueAnimation()
     };
     pressCard(form, pairs[3].first);
     pressCard(form, pairs[3].second);
-    m_fakes->clock.duringWait = nullptr;
+    m_env.fakes().clock.duringWait = nullptr;
     QVERIFY(pressedNew);
     QVERIFY(!form->game().boardCleared());
     QVERIFY(!form->IPokracuj->isEnabled());
@@ -559,7 +535,7 @@ void Main15Test::newBoardDuringTheContinueAnimation()
     const QByteArray log = logBytes();
     form->IPokracujClick();
     QCOMPARE(logBytes(), log);
-    QCOMPARE(m_program->stage.topScreen(), form.data());
+    QCOMPARE(m_env.program().stage.topScreen(), form.data());
 }
 
 void Main15Test::tooFewRecordsOnTheBoard()
@@ -568,22 +544,22 @@ void Main15Test::tooFewRecordsOnTheBoard()
     // dealt, never a hang. 18 can.
     const QString file = nativePath(dataFile(3));
     const QByteArray original = readBytes(file);
-    m_install->writeFile(file, fixtureRecords(17));
+    m_env.installation().writeFile(file, fixtureRecords(17));
     QVERIFY(!open(3, 6));
-    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
-    QCOMPARE(m_fakes->messages.shown[0].text, FileErrorText);
+    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
+    QCOMPARE(m_env.fakes().messages.shown[0].text, FileErrorText);
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
-    QVERIFY(m_program->stage.findChildren<TMainForm15*>().isEmpty());
+    QVERIFY(m_env.program().stage.findChildren<TMainForm15*>().isEmpty());
 
     NumlabApplication::instance()->clearTerminateRequest();
-    m_fakes->messages.shown.clear();
-    m_install->writeFile(file, fixtureRecords(18));
+    m_env.fakes().messages.shown.clear();
+    m_env.installation().writeFile(file, fixtureRecords(18));
     SetupForm->IZpetClick();
     TMainForm15* form = open(3, 6);
-    m_install->writeFile(file, original);
+    m_env.installation().writeFile(file, original);
     QVERIFY(form);
-    QVERIFY(m_fakes->messages.shown.empty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
 }
 
 int main(int argc, char** argv)
