@@ -2,10 +2,12 @@
 // size, the deal's invariants over many seeded deals, files that cannot give
 // a board, and the turning of cards as a table of presses.
 #include "TestSupport.h"
+#include "Templates.h"
 #include "exercises/ex15/Exercise15.h"
 #include "exercises/framework/Random.h"
 #include "platform/Errors.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 #include <map>
 #include <set>
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void equalFacesNeverShareABoard();
     void turning_data();
     void turning();
+    void shippedFilesDealEveryBoard_data();
+    void shippedFilesDealEveryBoard();
 
 private:
     EngineRandomSource m_random{1};
@@ -366,6 +370,34 @@ void Exercise15Test::turning()
     QCOMPARE(game.boardCleared(), cleared);
     for (int k = 1; k <= 9; ++k)
         QCOMPARE(game.OutOfPlay(k), states.at(k - 1) == QLatin1Char('r') || states.at(k - 1) == QLatin1Char('c'));
+}
+
+void Exercise15Test::shippedFilesDealEveryBoard_data()
+{
+    QTest::addColumn<int>("range");
+    for (int range = 3; range <= 6; ++range)
+        QTest::addRow("%s", qPrintable(info().range(range)->dataFile)) << range;
+}
+
+void Exercise15Test::shippedFilesDealEveryBoard()
+{
+    // 1000 deals of 6 x 6 on each card file of the data pack, every one a
+    // full board, none of them failing or hanging.
+    QFETCH(int, range);
+    const QString file = info().range(range)->dataFile;
+    const QStringList lines = datapack::templateLines(file);
+    if (lines.isEmpty())
+        QSKIP("the data pack has no card file for this range");
+    const TemplateTable table = tableOf(lines);
+    QVERIFY(table.TemplateCount() >= pairCount(MaxBoardSize));
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < 1000; ++round) {
+        const Deal deal = Vygeneruj(MaxBoardSize, table);
+        for (int k = 1; k <= MaxCards; ++k)
+            QVERIFY(deal.CardRecords[size_t(k)] != NoRecord);
+    }
+    qInfo("%s: 1000 deals of 6 x 6 in %lld ms", qPrintable(file), timer.elapsed());
 }
 
 QTEST_GUILESS_MAIN(Exercise15Test)

@@ -322,6 +322,7 @@ void Main15Test::attemptPause()
     bool backEnabled = true;
     bool newEnabled = false;
     bool bothUp = false;
+    int redPixels = 0;
     m_env.fakes().clock.duringWait = [&] {
         if (seen || !form)
             return;
@@ -332,6 +333,14 @@ void Main15Test::attemptPause()
         newEnabled = form->INove->isEnabled();
         bothUp = form->card(first)->state() == CardState::Up && form->card(second)->state() == CardState::Up &&
                  form->topLabel(second)->isVisibleTo(form);
+        // The texts of the turned cards stay red on the waiting board.
+        const QImage face = form->grab(form->card(second)->geometry().translated(form->Panel1->pos())).toImage();
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor c = face.pixelColor(x, y);
+                redPixels += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        }
         // A press on a third card is ignored.
         QTest::mouseClick(form->card(pair ? 4 : partner), Qt::LeftButton);
         form->cardPressed(pair ? 4 : partner);
@@ -351,6 +360,7 @@ void Main15Test::attemptPause()
     QVERIFY(!backEnabled);
     QVERIFY(newEnabled);
     QVERIFY(bothUp);
+    QVERIFY2(redPixels > 10, qPrintable(QString::number(redPixels)));
     QVERIFY(m_env.fakes().clock.ticks >= ex15::AttemptPauseMilliseconds);
     QCOMPARE(form->AttemptCount(), 1);
     // After the pause: the mark gone, the board and back usable again.
