@@ -203,6 +203,7 @@ void Exercise15Test::dealInvariants()
         }
         // Each dealt record on exactly two cards, none twice.
         QCOMPARE(int(cardsOf.size()), pairs);
+        QCOMPARE(int(pairsOnBoard(deal).size()), pairs);
         for (const auto& [r, cards] : cardsOf) {
             QCOMPARE(cards.size(), 2);
             // Fields 1-2 on one card, 3-4 on the other, every "A" the digit

@@ -53,20 +53,6 @@ QByteArray fixtureRecords(int count)
     return toCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-// The two cards of each record on the board.
-QList<std::pair<int, int>> pairsOf(const TMainForm15* form)
-{
-    QList<std::pair<int, int>> pairs;
-    const ex15::Deal& deal = form->game().deal();
-    for (int k = 1; k <= ex15::cardCount(form->BoardSize()); ++k) {
-        for (int l = k + 1; l <= ex15::cardCount(form->BoardSize()); ++l) {
-            const int r = deal.CardRecords[size_t(k)];
-            if (r != ex15::CentreRecord && r == deal.CardRecords[size_t(l)])
-                pairs << std::pair{k, l};
-        }
-    }
-    return pairs;
-}
 
 } // namespace
 
@@ -141,7 +127,7 @@ void Main15Test::pressAt(QWidget* control, Qt::MouseButton button, QPoint at)
 
 void Main15Test::clearBoard(TMainForm15* form)
 {
-    for (const auto& [k, l] : pairsOf(form)) {
+    for (const auto& [k, l] : ex15::pairsOnBoard(form->game().deal())) {
         pressCard(form, k);
         pressCard(form, l);
     }
@@ -233,6 +219,15 @@ void Main15Test::board()
     QCOMPARE(form->topLabel(1)->style().colour, QColor(255, 0, 0));
     QVERIFY(form->topLabel(1)->style().superSub);
     QVERIFY(first->geometry().contains(form->topLabel(1)->geometry()));
+
+    // The table button shows the second results table over the game.
+    m_env.fakes().sound.played.clear();
+    QTest::mouseClick(form->ITabulka, Qt::LeftButton);
+    QCOMPARE(m_env.program().stage.topScreen(), Tabulka2Form);
+    QCOMPARE(m_env.fakes().sound.played.size(), 1);
+    QVERIFY(m_env.fakes().sound.played.at(0).endsWith(QStringLiteral("Click.wav")));
+    QTest::mouseClick(Tabulka2Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
+    QCOMPARE(m_env.program().stage.topScreen(), form.data());
 }
 
 void Main15Test::printModeStillPlays()
@@ -305,7 +300,7 @@ void Main15Test::attemptPause()
     QFETCH(bool, doubleClick);
     QPointer<TMainForm15> form = open(5, 4);
     QVERIFY(form);
-    const auto [first, partner] = pairsOf(form).at(0);
+    const auto [first, partner] = ex15::pairsOnBoard(form->game().deal()).at(0);
     int second = partner;
     if (!pair) {
         second = 1;
@@ -388,7 +383,7 @@ void Main15Test::wholeGame()
     const QStringList rowsBefore = readTextLines(table);
     QPointer<TMainForm15> form = open(6, 4);
     QVERIFY(form);
-    const QList<std::pair<int, int>> pairs = pairsOf(form);
+    const QList<std::pair<int, int>> pairs = ex15::pairsOnBoard(form->game().deal());
     QCOMPARE(pairs.size(), 8);
     // One miss, one card pressed twice, then every pair.
     pressCard(form, pairs[0].first);
@@ -490,7 +485,7 @@ void Main15Test::newBoardDuringThePause()
 {
     QPointer<TMainForm15> form = open(4, 3);
     QVERIFY(form);
-    const auto [first, second] = pairsOf(form).at(0);
+    const auto [first, second] = ex15::pairsOnBoard(form->game().deal()).at(0);
     bool once = false;
     m_env.fakes().clock.duringWait = [&] {
         if (once || !form)
@@ -519,7 +514,7 @@ void Main15Test::newBoardDuringTheContinueAnimation()
 {
     QPointer<TMainForm15> form = open(3, 3);
     QVERIFY(form);
-    const QList<std::pair<int, int>> pairs = pairsOf(form);
+    const QList<std::pair<int, int>> pairs = ex15::pairsOnBoard(form->game().deal());
     for (int i = 0; i < 3; ++i) {
         pressCard(form, pairs[i].first);
         pressCard(form, pairs[i].second);

@@ -17,25 +17,6 @@
 
 namespace numlab::test {
 
-namespace {
-
-// The two cards of every pair on the board.
-QList<std::pair<int, int>> pairsOf(const ex15::TMainForm15* form)
-{
-    QList<std::pair<int, int>> pairs;
-    const ex15::Deal& deal = form->game().deal();
-    for (int k = 1; k <= ex15::cardCount(form->BoardSize()); ++k) {
-        for (int l = k + 1; l <= ex15::cardCount(form->BoardSize()); ++l) {
-            const int r = deal.CardRecords[size_t(k)];
-            if (r != ex15::CentreRecord && r == deal.CardRecords[size_t(l)])
-                pairs << std::pair{k, l};
-        }
-    }
-    return pairs;
-}
-
-} // namespace
-
 void renderMemoryGame(int range, const std::function<void(QWidget*, const QString&)>& save)
 {
     auto* fakeClock = dynamic_cast<FakeClock*>(&clock());
@@ -63,7 +44,7 @@ void renderMemoryGame(int range, const std::function<void(QWidget*, const QStrin
 
         // A pair removed, then an attempt shown with a third card turned
         // in the attempt before.
-        const QList<std::pair<int, int>> pairs = pairsOf(form);
+        const QList<std::pair<int, int>> pairs = ex15::pairsOnBoard(form->game().deal());
         form->cardPressed(pairs[1].first);
         form->cardPressed(pairs[1].second);
         bool saved = false;

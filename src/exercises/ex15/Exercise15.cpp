@@ -160,6 +160,22 @@ Deal Vygeneruj(int n, const TemplateTable& table)
     return deal;
 }
 
+QList<std::pair<int, int>> pairsOnBoard(const Deal& deal)
+{
+    QList<std::pair<int, int>> pairs;
+    const int cards = cardCount(deal.boardSize);
+    for (int k = 1; k <= cards; ++k) {
+        const int record = deal.CardRecords[size_t(k)];
+        if (record == NoRecord || record == CentreRecord)
+            continue;
+        for (int l = k + 1; l <= cards; ++l) {
+            if (deal.CardRecords[size_t(l)] == record)
+                pairs << std::pair{k, l};
+        }
+    }
+    return pairs;
+}
+
 // --- the game ----------------------------------------------------------------
 
 void Game::newBoard(const Deal& deal)

@@ -14,6 +14,7 @@
 // (Game). The screen (Main15.h) only shows what these say.
 #include "exercises/framework/Exercise.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -103,6 +104,10 @@ struct Deal {
 // another), and two cards uniformly among the free ones. A file with fewer
 // usable records than the board has pairs throws FileError naming it.
 Deal Vygeneruj(int n, const TemplateTable& table);
+
+// The two cards of every record dealt, the lower card number first, in the
+// order of their first cards.
+QList<std::pair<int, int>> pairsOnBoard(const Deal& deal);
 
 // How a card shows.
 enum class CardState {
