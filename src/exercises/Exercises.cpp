@@ -12,6 +12,7 @@
 #include "ex02/Main02.h"
 #include "ex04/Main04.h"
 #include "ex05/Main05.h"
+#include "ex15/Main15.h"
 #include "menus/ExerciseFactory.h"
 
 namespace numlab {
@@ -30,6 +31,7 @@ void registerExercises()
     registerExercise(2, &createExerciseScreen<ex02::TMainForm02>);
     registerExercise(4, &createExerciseScreen<ex04::TMainForm04>);
     registerExercise(5, &createExerciseScreen<ex05::TMainForm05>);
+    registerExercise(15, &createExerciseScreen<ex15::TMainForm15>);
 }
 
 } // namespace numlab
