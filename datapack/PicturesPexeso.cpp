@@ -6,6 +6,7 @@
 #include "Style.h"
 #include "controls/ScreenFont.h"
 #include "controls/SuperSubLabel.h"
+#include "exercises/ex15/Exercise15.h"
 
 #include <QPainter>
 
@@ -15,35 +16,12 @@ using namespace style;
 
 namespace {
 
-// The board as the game lays it out: the panel at (112, 83) of the screen,
-// 65-pixel cards at (65 i + o, 65 j + o) for column i and row j (1 to N),
-// o = 33, 1, -31, -63 for N = 3 to 6, so every board is centred on
-// (196, 196) of the panel; a card's two texts 50 x 20 at (8, 13) and (8, 33)
-// of the card, centred, red, in the 15-pixel face; the mark of an attempt
-// 32 x 32 at (400, 10).
-const QRect PanelRect(112, 83, 450, 392);
-constexpr int CardSize = 65;
-const QRect MarkRect(400, 10, 32, 32);
-constexpr int CardFontPixels = 15;
+// The board as the game lays it out (the panel, the cards and their texts,
+// the mark of an attempt): the game's own layout; the card texts red.
+using ex15::CardSize;
+using ex15::MarkRect;
+using ex15::PanelRect;
 const QColor CardInk(255, 0, 0);
-
-int boardOffset(int n)
-{
-    return 33 - 32 * (n - 3);
-}
-
-QRect cardRect(int number, int n)
-{
-    const int column = (number - 1) / n + 1;
-    const int row = (number - 1) % n + 1;
-    const int o = boardOffset(n);
-    return QRect(CardSize * column + o, CardSize * row + o, CardSize, CardSize);
-}
-
-int centreCard(int n)
-{
-    return n % 2 == 1 ? (n * n + 1) / 2 : 0;
-}
 
 // The board's colour, on which removed cards lie flat.
 const QColor Board(40, 112, 172);
@@ -75,8 +53,8 @@ QImage transparentMark(const QString& mark)
 // text at full size, "^" raising and "_" lowering the next character.
 void drawCardLine(QPainter& p, const QRect& label, const QString& text)
 {
-    const QFont face = screenFont(CardFontPixels);
-    const int h0 = -CardFontPixels;
+    const QFont face = screenFont(ex15::CardFontPixels);
+    const int h0 = -ex15::CardFontPixels;
     int x = label.x() + TSuperSubLabel::drawnExtent(text, face, label.width(), Qt::AlignHCenter).left;
     p.save();
     p.setPen(CardInk);
@@ -156,17 +134,17 @@ QImage boardPanel(int n, const std::vector<Card>& cards, const QString& mark)
     const QImage removed = removedCardPicture(CardSize, CardSize);
     const QImage face = cardFace(CardSize, CardSize);
     for (int k = 1; k <= n * n; ++k) {
-        if (k == centreCard(n))
+        if (k == ex15::centreCard(n))
             continue;
         const Card card = k < int(cards.size()) ? cards[size_t(k)] : Card();
-        const QRect r = cardRect(k, n);
+        const QRect r = ex15::cardRect(k, n);
         switch (card.side) {
         case Card::Side::Down: p.drawImage(r.topLeft(), back); break;
         case Card::Side::Removed: p.drawImage(r.topLeft(), removed); break;
         case Card::Side::Up:
             p.drawImage(r.topLeft(), face);
-            drawCardLine(p, QRect(r.x() + 8, r.y() + 13, 50, 20), card.top);
-            drawCardLine(p, QRect(r.x() + 8, r.y() + 33, 50, 20), card.bottom);
+            drawCardLine(p, ex15::topLabelRect(k, n), card.top);
+            drawCardLine(p, ex15::bottomLabelRect(k, n), card.bottom);
             break;
         }
     }
@@ -222,7 +200,7 @@ void drawHelpExample(QPainter& p, const QRectF& box)
     cards[3] = {Card::Side::Removed, {}, {}};
     cards[7] = {Card::Side::Removed, {}, {}};
     const QImage panel = boardPanel(3, cards);
-    const QRect board = cardRect(1, 3).united(cardRect(9, 3)).adjusted(-6, -6, 6, 6);
+    const QRect board = ex15::cardRect(1, 3).united(ex15::cardRect(9, 3)).adjusted(-6, -6, 6, 6);
     const QImage part = panel.copy(board);
     const QPointF at(box.center().x() - part.width() / 2.0, box.top());
     p.drawImage(at, part);
