@@ -7,6 +7,7 @@
 #include "controls/ScreenFont.h"
 #include "controls/SuperSubLabel.h"
 #include "exercises/ex15/Exercise15.h"
+#include "exercises/ex15/PexesoCard.h"
 
 #include <QPainter>
 
@@ -25,9 +26,6 @@ const QColor CardInk(255, 0, 0);
 
 // The board's colour, on which removed cards lie flat.
 const QColor Board(40, 112, 172);
-// The face of a turned card, as the game draws it over the removed card.
-const QColor FaceFill(255, 252, 240);
-const QColor FaceRim(250, 196, 70);
 
 QImage named(const QString& relativeName)
 {
@@ -74,10 +72,7 @@ QImage cardFace(int width, int height)
 {
     QImage im = removedCardPicture(width, height);
     QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(FaceRim, 3));
-    p.setBrush(FaceFill);
-    p.drawRoundedRect(QRectF(2.5, 2.5, width - 5, height - 5), 7, 7);
+    ex15::paintCardFace(p, QSize(width, height));
     return im;
 }
 

@@ -8,29 +8,26 @@
 
 namespace numlab::ex15 {
 
-namespace {
-
-// The face of a turned card: a light card with a coloured rim, on the
-// removed card's picture so that its corners match the board.
-QPixmap cardFace(const QPixmap& under)
+void paintCardFace(QPainter& painter, const QSize& size)
 {
-    QPixmap face = under.copy();
-    QPainter p(&face);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(250, 196, 70), 3));
-    p.setBrush(QColor(255, 252, 240));
-    p.drawRoundedRect(QRectF(2.5, 2.5, face.width() - 5, face.height() - 5), 7, 7);
-    return face;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(250, 196, 70), 3));
+    painter.setBrush(QColor(255, 252, 240));
+    painter.drawRoundedRect(QRectF(2.5, 2.5, size.width() - 5, size.height() - 5), 7, 7);
+    painter.restore();
 }
-
-} // namespace
 
 CardPictures CardPictures::load()
 {
     CardPictures pictures;
     pictures.back = loadBitmap(DataDir + QStringLiteral("\\Bitmap\\Mat\\pexeso.bmp"));
     pictures.removed = loadBitmap(DataDir + QStringLiteral("\\Bitmap\\Mat\\pexesoz.bmp"));
-    pictures.face = cardFace(pictures.removed);
+    // The face lies on the removed card's picture, so its corners match the
+    // board.
+    pictures.face = pictures.removed.copy();
+    QPainter painter(&pictures.face);
+    paintCardFace(painter, pictures.face.size());
     return pictures;
 }
 

@@ -12,7 +12,14 @@
 #include "Exercise15.h"
 #include "controls/Pictures.h"
 
+class QPainter;
+
 namespace numlab::ex15 {
+
+// Paints the face of a turned card, a light card with a coloured rim, over
+// a card of the given size (the game over the removed card's picture, the
+// help and sample pictures wherever they show a turned card).
+void paintCardFace(QPainter& painter, const QSize& size);
 
 // The pictures a card shows: the back, the face under the texts and the
 // removed card.
