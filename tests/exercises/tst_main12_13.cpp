@@ -209,6 +209,9 @@ QString freshSquaresPage(const TMainForm12* form, int range)
         const ProblemControls& c = form->problemControls(k);
         if (!c.mark->picture().isNull())
             return QStringLiteral("square %1 keeps its mark").arg(k);
+        // The pupil sees the whole mark: its panel does not cut it.
+        if (!c.mark->parentWidget()->rect().contains(c.mark->geometry()))
+            return QStringLiteral("square %1: its panel cuts its mark").arg(k);
         int given = 0;
         for (int cell = 1; cell <= 9; ++cell) {
             TMujLabel* label = form->label(k, cell);

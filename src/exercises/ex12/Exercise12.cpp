@@ -70,7 +70,7 @@ QString panelBitmap(int numberRange)
 
 QRect panelRect(int panel)
 {
-    return QRect(24 + 203 * (std::clamp(panel, 1, PanelCount) - 1), 87, 200, 369);
+    return QRect(24 + 203 * (std::clamp(panel, 1, PanelCount) - 1), 87, PanelWidth, 369);
 }
 
 QString tilePicture(int cell, bool fractions)
@@ -105,7 +105,9 @@ SquareGeometry geometry(int n, bool fractions)
             }
         }
     }
-    g.mark = QRect(172, y, 32, 32);
+    // Right of the square, as far right as its panel shows the whole mark:
+    // at x 172 the panel's edge (200) would cut the mark's disc flat.
+    g.mark = QRect(PanelWidth - 32, y, 32, 32);
     return g;
 }
 

@@ -79,6 +79,7 @@ inline constexpr int PageSize = 6;
 // The screen: three panels, Panel1 to Panel3, 200 x 369 at (24, 87),
 // (227, 87) and (430, 87), each holding two squares.
 inline constexpr int PanelCount = 3;
+inline constexpr int PanelWidth = 200;
 QRect panelRect(int panel);
 // The tile picture of a given cell (1 to 9): "\Bitmap\Mat\ctvw1.bmp", in
 // range 6 "ctvw1z.bmp".
@@ -91,7 +92,7 @@ struct SquareGeometry {
     int panel = 1;
     int top = 10;
     std::array<QRect, CellCount> tiles;   // a 170 x 170 square of nine tiles
-    QRect mark;                           // 32 x 32 at (172, Y)
+    QRect mark;                           // 32 x 32 at (168, Y), whole within the panel
     // The answer boxes and the labels (range 6: the numerators').
     std::array<QRect, CellCount> boxes;
     std::array<QRect, CellCount> labels;
