@@ -39,10 +39,6 @@ using ex13::TMainForm13;
 
 namespace {
 
-const QString OkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
-const QString KoPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
-const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
-
 // What square k (1 to 6) or table k (1 to 4) of a page gets typed, and
 // whether it is then right:
 // 1 all right; 2 one value off by one; 3 one box left empty; 4 all right,
@@ -283,21 +279,6 @@ QString freshPage(const ExerciseScreen* screen)
     return freshTablesPage(qobject_cast<const TMainForm13*>(screen));
 }
 
-// Whether a colour-keyed mark shows the picture: the same sign in its
-// middle, the keyed ground around it transparent.
-bool markShows(const PictureControl* mark, const QString& relative)
-{
-    if (mark->picture().isNull())
-        return false;
-    const QImage shown = mark->picture().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage file = asImage(loadBitmap(DataDir + relative));
-    for (const QPoint p : {QPoint(16, 16), QPoint(10, 16), QPoint(22, 16), QPoint(16, 10)}) {
-        if (shown.pixelColor(p).rgb() != file.pixelColor(p).rgb())
-            return false;
-    }
-    return qAlpha(shown.pixel(0, 31)) == 0;
-}
-
 // What is wrong with a page just checked (empty when nothing): a right or
 // wrong mark per square or table as Pattern says, the boxes still usable,
 // check, new set and table unavailable.
@@ -306,8 +287,11 @@ QString checkedPage(const ExerciseScreen* screen)
     const int range = session().NumberRange;
     for (int k = 1; k <= screen->ShownCount(); ++k) {
         const ProblemControls& c = screen->problemControls(k);
-        if (!markShows(c.mark, patternIsRight(k, range) ? OkPicture : KoPicture))
-            return QStringLiteral("mark %1 is not %2").arg(k).arg(patternIsRight(k, range) ? "ok" : "ko");
+        const bool right = patternIsRight(k, range);
+        const QString& mark = right ? RightMarkPicture : WrongMarkPicture;
+        const QString& other = right ? WrongMarkPicture : RightMarkPicture;
+        if (!shows(c.mark, mark) || shows(c.mark, other))
+            return QStringLiteral("mark %1 does not show %2").arg(k).arg(mark);
         if (!c.mark->isTransparent() || c.mark->isEnabled())
             return QStringLiteral("mark %1 not transparent and disabled").arg(k);
         for (const TMujEdit* box : c.answers) {
@@ -558,7 +542,7 @@ void Main12And13Test::missingTemplateFileStopsCreation()
     QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
     QVERIFY(QFile::rename(path + QStringLiteral(".away"), path));
     QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
-    QCOMPARE(m_env.fakes().messages.shown[0].text, FileErrorText);
+    QCOMPARE(m_env.fakes().messages.shown[0].text, DataFileErrorText);
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
     QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());

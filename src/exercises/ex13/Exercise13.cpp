@@ -80,7 +80,9 @@ TableGeometry geometry(int slot)
     const int k = std::clamp(slot, 1, SlotCount);
     TableGeometry g;
     g.origin = QPoint(k <= 2 ? 8 : 324, k % 2 == 1 ? 127 : 325);
-    const auto at = [&g](int x, int y, int width, int height) { return QRect(g.origin + QPoint(x, y), QSize(width, height)); };
+    const auto at = [&g](int x, int y, int width, int height) {
+        return QRect(g.origin + QPoint(x, y), QSize(width, height));
+    };
     g.corner = at(21, 8, 23, 23);
     g.mark = at(140, -30, 32, 32);
     for (int c = 0; c < ColumnCount; ++c)
