@@ -221,6 +221,8 @@ QString freshSquaresPage(const TMainForm12* form, int range)
             if (isGiven ? !shows(form->tile(k, cell), ex12::tilePicture(cell, fractions))
                         : !form->tile(k, cell)->picture().isNull())
                 return QStringLiteral("square %1 cell %2: tile").arg(k).arg(cell);
+            if (box->palette().color(QPalette::Base) != QColor(255, 236, 182))
+                return QStringLiteral("square %1 cell %2: box colour").arg(k).arg(cell);
             if (isGiven ? box->text() != label->text() : !box->text().isEmpty())
                 return QStringLiteral("square %1 cell %2: box holds %3").arg(k).arg(cell).arg(box->text());
             if (fractions && (form->denominatorBox(k, cell)->isHidden() != isGiven ||
@@ -253,7 +255,8 @@ QString freshTablesPage(const TMainForm13* form)
     for (int k = 1; k <= 4; ++k) {
         const ProblemControls& c = form->problemControls(k);
         const bool inUse = k <= shown;
-        if (form->corner(k)->isVisible() != inUse || (inUse && !shows(form->corner(k), ex13::cornerPicture(k))))
+        if (form->corner(k)->isVisible() != inUse || (inUse && !shows(form->corner(k), ex13::cornerPicture(k))) ||
+            !form->corner(k)->isTransparent() || form->corner(k)->isEnabled())
             return QStringLiteral("corner of slot %1").arg(k);
         if (!c.mark->picture().isNull())
             return QStringLiteral("slot %1 keeps its mark").arg(k);
@@ -263,7 +266,8 @@ QString freshTablesPage(const TMainForm13* form)
                 return QStringLiteral("heading of slot %1").arg(k);
         }
         for (TMujEdit* box : c.answers) {
-            if (box->isVisible() != inUse || (inUse && !box->text().isEmpty()))
+            if (box->isVisible() != inUse || (inUse && !box->text().isEmpty()) ||
+                box->palette().color(QPalette::Base) != QColor(255, 235, 181))
                 return QStringLiteral("cell of slot %1").arg(k);
         }
     }
