@@ -219,7 +219,7 @@ void Exercise01Test::halfRule()
     const TemplateTable table = range == 1 ? TemplateTable() : packTable(dataFileOf(range));
     QSet<int> firstPlaces;
     for (int page = 0; page < 50; ++page) {
-        const std::vector<Problem> problems = ex01::generate(range, count, table);
+        const std::vector<Problem> problems = ex01::rules().generate(range, count, table);
         QCOMPARE(int(problems.size()), count);
         QCOMPARE(countSums(problems), count / 2);
         for (int k = 0; k < count; ++k) {
@@ -247,7 +247,7 @@ void Exercise01Test::templateRanges()
     bool sawDecimal = false;
     bool sawOver100 = false;
     for (int page = 0; page < 100; ++page) {
-        for (const Problem& p : ex01::generate(range, 20, table)) {
+        for (const Problem& p : ex01::rules().generate(range, 20, table)) {
             const Sum3 s = completed(p);
             QVERIFY(s.a > 0 && s.b > 0 && s.c > 0);
             if (range == 2)
@@ -358,7 +358,7 @@ void Exercise01Test::rightAnswers()
     QFETCH(Problem, problem);
     QFETCH(QString, answer);
     QFETCH(bool, right);
-    QCOMPARE(ex01::isRight(problem, answer), right);
+    QCOMPARE(ex01::rules().isRight(problem, answer), right);
 }
 
 void Exercise01Test::fractionAnswers_data()
@@ -389,7 +389,7 @@ void Exercise01Test::fractionAnswers()
     QFETCH(QString, numerator);
     QFETCH(QString, denominator);
     QFETCH(bool, right);
-    QCOMPARE(ex01::isFractionRight(problem, numerator, denominator), right);
+    QCOMPARE(ex01::rules().isFractionRight(problem, numerator, denominator), right);
 }
 
 void Exercise01Test::realTemplatesGenerateQuickly_data()
@@ -411,9 +411,9 @@ void Exercise01Test::realTemplatesGenerateQuickly()
     QElapsedTimer timer;
     timer.start();
     for (int page = 0; page < 20; ++page) {
-        QCOMPARE(int(ex01::generate(range, ex01::info().range(range)->pages.pageSize, table).size()),
+        QCOMPARE(int(ex01::rules().generate(range, ex01::info().range(range)->pages.pageSize, table).size()),
                  ex01::info().range(range)->pages.pageSize);
-        QCOMPARE(int(ex01::generate(range, 50, table).size()), 50);
+        QCOMPARE(int(ex01::rules().generate(range, 50, table).size()), 50);
     }
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
 }
@@ -440,7 +440,7 @@ void Exercise01Test::impossibleTemplateIsReportedAsDataFile()
     QElapsedTimer timer;
     timer.start();
     try {
-        ex01::generate(range, 20, table);
+        ex01::rules().generate(range, 20, table);
         QFAIL("generation should stop with a data-file error");
     } catch (const FileError& e) {
         QVERIFY(e.message().contains(QStringLiteral("P01bad.dat")));
@@ -455,16 +455,16 @@ void Exercise01Test::printGenerationUsesInstalledFiles()
     inst.writeFullPack();
     inst.load();
     for (int range = 1; range <= 6; ++range) {
-        const std::vector<Problem> sheet = ex01::generateForPrint(range, 50);
+        const std::vector<Problem> sheet = ex01::rules().generateForPrint(range, 50);
         QCOMPARE(int(sheet.size()), 50);
         if (range <= 4)
             QCOMPARE(countSums(sheet), 25);
-        const ex01::Worksheet records = ex01::worksheetRecords(ex01::generateForPrint(range, 30));
+        const ex01::Worksheet records = ex01::worksheetRecords(ex01::rules().generateForPrint(range, 30));
         QVERIFY(records[29].B != 0 || records[29].A != 0);
         QCOMPARE(records[30].A, 0.0);
         QCOMPARE(records[49].D, 0.0);
     }
-    QVERIFY(ex01::generateForPrint(7, 20).empty());
+    QVERIFY(ex01::rules().generateForPrint(7, 20).empty());
 }
 
 QTEST_MAIN(Exercise01Test)

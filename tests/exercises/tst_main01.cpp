@@ -705,7 +705,7 @@ void Main01Test::printWritesWorksheet()
 
     // The same problems again from the same seed.
     m_env.random().seed(20010305);
-    const std::vector<Problem> problems = ex01::generateForPrint(range, count);
+    const std::vector<Problem> problems = ex01::rules().generateForPrint(range, count);
     QCOMPARE(problems.size(), size_t(count));
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(name), qPrintable(text.left(300)));

@@ -55,9 +55,9 @@ std::vector<Shown> generate(int exercise, int range, int count, const TemplateTa
 {
     const bool fr = range == 6;
     switch (exercise) {
-    case 2: return shownOf(ex02::generate(range, count, table), fr);
-    case 4: return shownOf(ex04::generate(range, count, table), fr);
-    default: return shownOf(ex05::generate(range, count, table), fr);
+    case 2: return shownOf(ex02::rules().generate(range, count, table), fr);
+    case 4: return shownOf(ex04::rules().generate(range, count, table), fr);
+    default: return shownOf(ex05::rules().generate(range, count, table), fr);
     }
 }
 
@@ -483,19 +483,19 @@ bool judge(const Case& c, const QString& answer)
         ex02::Problem p;
         p.missing = ex02::Missing(c.form);
         p.record = c.record;
-        return ex02::isRight(p, answer);
+        return ex02::rules().isRight(p, answer);
     }
     case 4: {
         ex04::Problem p;
         p.missing = ex04::Missing(c.form);
         p.record = c.record;
-        return ex04::isRight(p, answer);
+        return ex04::rules().isRight(p, answer);
     }
     default: {
         ex05::Problem p;
         p.missing = ex05::Missing(c.form);
         p.record = c.record;
-        return ex05::isRight(p, answer);
+        return ex05::rules().isRight(p, answer);
     }
     }
 }
@@ -506,17 +506,17 @@ bool judgeFraction(int exercise, const Record& r, const QString& n, const QStrin
     case 2: {
         ex02::Problem p;
         p.record = r;
-        return ex02::isFractionRight(p, n, m);
+        return ex02::rules().isFractionRight(p, n, m);
     }
     case 4: {
         ex04::Problem p;
         p.record = r;
-        return ex04::isFractionRight(p, n, m);
+        return ex04::rules().isFractionRight(p, n, m);
     }
     default: {
         ex05::Problem p;
         p.record = r;
-        return ex05::isFractionRight(p, n, m);
+        return ex05::rules().isFractionRight(p, n, m);
     }
     }
 }
@@ -747,7 +747,7 @@ void TwoOperandTest::shippedSection3LinesPassAlone()
     setRandomSource(nullptr);
     int divisors = 0;
     for (int page = 0; page < 30; ++page) {
-        for (const Shown& p : shownOf(ex05::generate(range, 20, table), false))
+        for (const Shown& p : shownOf(ex05::rules().generate(range, 20, table), false))
             divisors += p.form == 3;
     }
     QVERIFY(divisors > 100);
@@ -760,19 +760,19 @@ void TwoOperandTest::printGenerationUsesInstalledFiles()
     inst.writeFullPack();
     inst.load();
     for (int range = 1; range <= 6; ++range) {
-        QCOMPARE(int(ex02::generateForPrint(range, 50).size()), 50);
-        const auto records = twooperand::worksheetRecords(ex02::generateForPrint(range, 30));
+        QCOMPARE(int(ex02::rules().generateForPrint(range, 50).size()), 50);
+        const auto records = twooperand::worksheetRecords(ex02::rules().generateForPrint(range, 30));
         QVERIFY(records[29].A != 0 || records[29].B != 0);
         QCOMPARE(records[30].A, 0.0);
         if (range >= 2) {
-            QCOMPARE(int(ex04::generateForPrint(range, 50).size()), 50);
-            QCOMPARE(int(ex05::generateForPrint(range, 40).size()), 40);
+            QCOMPARE(int(ex04::rules().generateForPrint(range, 50).size()), 50);
+            QCOMPARE(int(ex05::rules().generateForPrint(range, 40).size()), 40);
         }
     }
-    QVERIFY(ex04::generateForPrint(1, 20).empty());
-    QVERIFY(ex05::generateForPrint(1, 20).empty());
+    QVERIFY(ex04::rules().generateForPrint(1, 20).empty());
+    QVERIFY(ex05::rules().generateForPrint(1, 20).empty());
     // The half rule counts over the whole worksheet.
-    const std::vector<ex04::Problem> sheet = ex04::generateForPrint(2, 50);
+    const std::vector<ex04::Problem> sheet = ex04::rules().generateForPrint(2, 50);
     QCOMPARE(std::count_if(sheet.begin(), sheet.end(), [](const ex04::Problem& p) { return p.missing == ex04::Missing::Product; }),
              25);
 }

@@ -19,7 +19,7 @@ inline ex01::Worksheet exercise01Records(int range, int count, quint64 seed)
     TemplateTable table(ex01::dataLayout());
     if (const RangeSettings* settings = ex01::info().range(range); settings && !settings->dataFile.isEmpty())
         table.loadLines(datapack::templateLines(settings->dataFile), settings->dataFile);
-    const ex01::Worksheet records = ex01::worksheetRecords(ex01::generate(range, count, table));
+    const ex01::Worksheet records = ex01::worksheetRecords(ex01::rules().generate(range, count, table));
     setRandomSource(nullptr);
     return records;
 }

@@ -27,9 +27,9 @@ namespace {
 twooperand::Worksheet recordsFor(int exercise, int range, int count)
 {
     switch (exercise) {
-    case 2: return twooperand::worksheetRecords(ex02::generateForPrint(range, count));
-    case 4: return twooperand::worksheetRecords(ex04::generateForPrint(range, count));
-    default: return twooperand::worksheetRecords(ex05::generateForPrint(range, count));
+    case 2: return twooperand::worksheetRecords(ex02::rules().generateForPrint(range, count));
+    case 4: return twooperand::worksheetRecords(ex04::rules().generateForPrint(range, count));
+    default: return twooperand::worksheetRecords(ex05::rules().generateForPrint(range, count));
     }
 }
 

@@ -159,7 +159,7 @@ void WorksheetsTest::additionWorksheetAsPdf()
     ex01::Worksheet problems = exercise01Records(range, count, 100u + range);
     if (installed) {
         m_installation->writeFullPack();
-        problems = ex01::worksheetRecords(ex01::generateForPrint(range, count));
+        problems = ex01::worksheetRecords(ex01::rules().generateForPrint(range, count));
     }
     const QString name = QStringLiteral("Žofie Šťastná-Čermáková");
     const QString caption = rangeCaption(range);

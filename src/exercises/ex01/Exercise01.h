@@ -81,24 +81,16 @@ std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujZaporna(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujZlomky(int count);
 
-// The generator of a number range (1 to 6); an empty list for another one.
-std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table);
-
-// The checking rules. Ranges 1 to 5: the answer box text for the missing
-// number. Range 6: numerator and denominator box texts; the sum must be in
-// lowest terms. An empty box, a lone "-", or a number too long for a double
-// is wrong.
-bool isRight(const Problem& problem, const QString& answer);
-bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator);
-
 // The worksheet of the print path: the records of problems 1 to count, the
 // rest zero, as the print library receives them.
 using Worksheet = twooperand::Worksheet;
 using twooperand::worksheetRecords;
 
-// The print path's generation: loads the range's data file (ranges 2 to 5,
-// from DataDir) and generates problemCount problems, the half rule counted
-// over the whole worksheet. Throws FileError.
-std::vector<Problem> generateForPrint(int numberRange, int problemCount);
+// The exercise on the shared two-operand core: its operation (plus),
+// its generators per range, the check of a missing number (a box holding no
+// number, a lone "-" or a number too long for a double is wrong) and of a
+// sum of fractions in lowest terms, and the print path's generation (the
+// half rule, where it applies, counted over the whole worksheet).
+const twooperand::Rules<Missing>& rules();
 
 } // namespace numlab::ex01

@@ -3,7 +3,7 @@
 namespace numlab::ex01 {
 
 TMainForm01::TMainForm01(QWidget* parent)
-    : TwoOperandScreen<Rules>(QStringLiteral("MainForm01"), parent)
+    : TwoOperandScreen<Missing>(QStringLiteral("MainForm01"), rules(), parent)
 {
 }
 

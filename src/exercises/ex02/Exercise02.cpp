@@ -110,41 +110,14 @@ std::vector<Problem> VygenerujZlomky(int count)
     return properFractions<Missing>(count, 15, 25);
 }
 
-namespace {
-const twooperand::RangeGenerators<Missing> generators = {
-    VygenerujDo20, VygenerujDo100, VygenerujPres100,
-    VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky,
-};
-} // namespace
-
-std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
+const twooperand::Rules<Missing>& rules()
 {
-    return generators(numberRange, count, table);
-}
-
-bool isRight(const Problem& problem, const QString& answer)
-{
-    const ProblemRecord& r = problem.record;
-    switch (problem.missing) {
-    case Missing::Minuend:
-        return answerIsRight(answer, [&](double v) { return v - r.B - r.C; });
-    case Missing::Subtrahend:
-        return answerIsRight(answer, [&](double v) { return r.A - v - r.C; });
-    case Missing::Difference:
-        break;
-    }
-    return answerIsRight(answer, [&](double v) { return r.A - r.B - v; });
-}
-
-bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator)
-{
-    const ProblemRecord& r = problem.record;
-    return fractionAnswerIsRight(numerator, denominator, r.A / r.B - r.C / r.D);
-}
-
-std::vector<Problem> generateForPrint(int numberRange, int problemCount)
-{
-    return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
+    static const twooperand::Rules<Missing> exercise{
+        info, dataLayout, Operation::Minus, QStringLiteral("\u2212"),
+        {VygenerujDo20, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
+        nullptr,
+    };
+    return exercise;
 }
 
 } // namespace numlab::ex02

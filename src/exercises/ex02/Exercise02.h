@@ -58,18 +58,11 @@ std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujZaporna(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujZlomky(int count);
 
-// The generator of a number range (1 to 6); an empty list for another one.
-std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table);
-
-// The checking rules. Ranges 1 to 5: the answer box text for the missing
-// number. Range 6: numerator and denominator box texts; the difference must
-// be in lowest terms, its minus on either box, 0 over any denominator.
-bool isRight(const Problem& problem, const QString& answer);
-bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator);
-
-// The print path's generation: loads the range's data file (ranges 2 to 5,
-// from DataDir) and generates problemCount problems, the half rule counted
-// over the whole worksheet. Throws FileError.
-std::vector<Problem> generateForPrint(int numberRange, int problemCount);
+// The exercise on the shared two-operand core: its operation (minus),
+// its generators per range, the check of a missing number (a box holding no
+// number, a lone "-" or a number too long for a double is wrong) and of a
+// difference of fractions in lowest terms, and the print path's generation (the
+// half rule, where it applies, counted over the whole worksheet).
+const twooperand::Rules<Missing>& rules();
 
 } // namespace numlab::ex02

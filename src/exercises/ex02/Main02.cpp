@@ -3,7 +3,7 @@
 namespace numlab::ex02 {
 
 TMainForm02::TMainForm02(QWidget* parent)
-    : TwoOperandScreen<Rules>(QStringLiteral("MainForm02"), parent)
+    : TwoOperandScreen<Missing>(QStringLiteral("MainForm02"), rules(), parent)
 {
 }
 

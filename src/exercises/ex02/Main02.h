@@ -8,27 +8,7 @@
 
 namespace numlab::ex02 {
 
-// What the two-operand screen takes from exercise 02. The operator is drawn
-// as a minus sign.
-struct Rules {
-    using Form = Missing;
-    using Problem = ex02::Problem;
-    static const ExerciseInfo& info() { return ex02::info(); }
-    static DataFileLayout dataLayout() { return ex02::dataLayout(); }
-    static QString operatorSign() { return QStringLiteral("\u2212"); }
-    static twooperand::SlotLayout slotLayout([[maybe_unused]] int range) { return {}; }
-    static std::vector<Problem> generate(int range, int count, const TemplateTable& table)
-    {
-        return ex02::generate(range, count, table);
-    }
-    static bool isRight(const Problem& p, const QString& answer) { return ex02::isRight(p, answer); }
-    static bool isFractionRight(const Problem& p, const QString& n, const QString& m)
-    {
-        return ex02::isFractionRight(p, n, m);
-    }
-};
-
-class TMainForm02 : public TwoOperandScreen<Rules> {
+class TMainForm02 : public TwoOperandScreen<Missing> {
     Q_OBJECT
 public:
     explicit TMainForm02(QWidget* parent = nullptr);

@@ -138,41 +138,14 @@ std::vector<Problem> VygenerujZlomky(int count)
     return problems;
 }
 
-namespace {
-const twooperand::RangeGenerators<Missing> generators = {
-    nullptr, VygenerujDo100, VygenerujPres100,
-    VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky,
-};
-} // namespace
-
-std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
+const twooperand::Rules<Missing>& rules()
 {
-    return generators(numberRange, count, table);
-}
-
-bool isRight(const Problem& problem, const QString& answer)
-{
-    const ProblemRecord& r = problem.record;
-    switch (problem.missing) {
-    case Missing::FirstFactor:
-        return answerIsRight(answer, [&](double v) { return v * r.B - r.C; });
-    case Missing::SecondFactor:
-        return answerIsRight(answer, [&](double v) { return v * r.A - r.C; });
-    case Missing::Product:
-        break;
-    }
-    return answerIsRight(answer, [&](double v) { return r.A * r.B - v; });
-}
-
-bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator)
-{
-    const ProblemRecord& r = problem.record;
-    return fractionAnswerIsRight(numerator, denominator, (r.A / r.B) * (r.C / r.D));
-}
-
-std::vector<Problem> generateForPrint(int numberRange, int problemCount)
-{
-    return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
+    static const twooperand::Rules<Missing> exercise{
+        info, dataLayout, Operation::Times, QStringLiteral("\u00B7"),
+        {nullptr, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
+        nullptr,
+    };
+    return exercise;
 }
 
 } // namespace numlab::ex04

@@ -3,7 +3,7 @@
 namespace numlab::ex04 {
 
 TMainForm04::TMainForm04(QWidget* parent)
-    : TwoOperandScreen<Rules>(QStringLiteral("MainForm04"), parent)
+    : TwoOperandScreen<Missing>(QStringLiteral("MainForm04"), rules(), parent)
 {
 }
 

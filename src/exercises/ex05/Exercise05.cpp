@@ -157,43 +157,14 @@ std::vector<Problem> VygenerujZlomky(int count)
     return properFractions<Missing>(count, 28, 29);
 }
 
-namespace {
-const twooperand::RangeGenerators<Missing> generators = {
-    nullptr, VygenerujDo100, VygenerujPres100,
-    VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky,
-};
-} // namespace
-
-std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
+const twooperand::Rules<Missing>& rules()
 {
-    return generators(numberRange, count, table);
-}
-
-bool isRight(const Problem& problem, const QString& answer)
-{
-    const ProblemRecord& r = problem.record;
-    switch (problem.missing) {
-    case Missing::Dividend:
-        return answerIsRight(answer, [&](double v) { return v / r.B - r.C; });
-    case Missing::Divisor: {
-        const std::optional<double> v = readAnswer(answer);
-        return v && *v != 0 && isZeroAfterMulti(r.A / *v - r.C);
-    }
-    case Missing::Quotient:
-        break;
-    }
-    return answerIsRight(answer, [&](double v) { return r.A / r.B - v; });
-}
-
-bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator)
-{
-    const ProblemRecord& r = problem.record;
-    return fractionAnswerIsRight(numerator, denominator, (r.A / r.B) / (r.C / r.D));
-}
-
-std::vector<Problem> generateForPrint(int numberRange, int problemCount)
-{
-    return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
+    static const twooperand::Rules<Missing> exercise{
+        info, dataLayout, Operation::Divide, QStringLiteral(":"),
+        {nullptr, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
+        ex05::slotLayout,
+    };
+    return exercise;
 }
 
 } // namespace numlab::ex05

@@ -74,17 +74,11 @@ std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujZaporna(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujZlomky(int count);
 
-// The generator of a number range (2 to 6); an empty list for another one.
-std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table);
-
-// The checking rules. Ranges 2 to 5: the answer box text for the missing
-// number; a divisor answered with 0 is wrong. Range 6: numerator and
-// denominator box texts; the quotient must be in lowest terms.
-bool isRight(const Problem& problem, const QString& answer);
-bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator);
-
-// The print path's generation: loads the range's data file (ranges 2 to 5,
-// from DataDir) and generates problemCount problems. Throws FileError.
-std::vector<Problem> generateForPrint(int numberRange, int problemCount);
+// The exercise on the shared two-operand core: its operation (divide), its
+// generators per range, the check of a missing number (a box holding no
+// number, a lone "-", a number too long for a double or a divisor of 0 is
+// wrong) and of a quotient of fractions in lowest terms, and the print
+// path's generation.
+const twooperand::Rules<Missing>& rules();
 
 } // namespace numlab::ex05

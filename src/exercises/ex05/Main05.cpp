@@ -3,7 +3,7 @@
 namespace numlab::ex05 {
 
 TMainForm05::TMainForm05(QWidget* parent)
-    : TwoOperandScreen<Rules>(QStringLiteral("MainForm05"), parent)
+    : TwoOperandScreen<Missing>(QStringLiteral("MainForm05"), rules(), parent)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "TwoOperand.h"
 
+#include "Answers.h"
 #include "HalfRule.h"
 #include "Random.h"
 
@@ -45,6 +46,38 @@ bool isWholeMultiple(double value, double of)
     if (std::floor(value) != value || std::floor(of) != of)
         return false;
     return std::fmod(value, of) == 0;
+}
+
+double apply(Operation operation, double x, double y)
+{
+    switch (operation) {
+    case Operation::Plus: return x + y;
+    case Operation::Minus: return x - y;
+    case Operation::Times: return x * y;
+    case Operation::Divide: break;
+    }
+    return x / y;
+}
+
+bool missingNumberIsRight(Operation operation, int missingSlot, const Record& record, const QString& answer)
+{
+    if (operation == Operation::Divide && missingSlot == SecondSlot) {
+        const std::optional<double> v = readAnswer(answer);
+        if (v && *v == 0)
+            return false;
+    }
+    return answerIsRight(answer, [&](double v) {
+        std::array<double, 3> numbers{record.A, record.B, record.C};
+        numbers[size_t(std::clamp(missingSlot, 0, 2))] = v;
+        return apply(operation, numbers[0], numbers[1]) - numbers[2];
+    });
+}
+
+bool fractionResultIsRight(Operation operation, const Record& record, const QString& numerator,
+                           const QString& denominator)
+{
+    return fractionAnswerIsRight(numerator, denominator,
+                                 apply(operation, record.A / record.B, record.C / record.D));
 }
 
 std::vector<int> formsWithHalfRule(int count)

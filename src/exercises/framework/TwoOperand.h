@@ -9,9 +9,9 @@
 // the swap, the "(-45)" label of a negative number, the two grids (two
 // columns of ten, or of five fractions) with each sign in its own rectangle,
 // which papers a page shows, the exercise's range table and the worksheet
-// records. An exercise supplies its signs, which form leaves out which slot,
-// its generators, its checking residuals and the value of its fraction
-// problem.
+// records, and the check of a missing number or of a fraction result. An
+// exercise supplies its signs, its operation, which form leaves out which
+// slot, and its generators.
 #include "Exercise.h"
 #include "ProblemData.h"
 #include "printing/PrintRecords.h"
@@ -104,6 +104,20 @@ std::vector<Problem<Form>> properFractions(int count, int denominatorDraws, int 
 // Whether value, read as a whole number, is a whole multiple of `of`: both
 // whole, `of` not 0 (so a template that reads 0 never passes).
 bool isWholeMultiple(double value, double of);
+
+// --- checking ---------------------------------------------------------------
+
+// The operation of "a op b = c" and of a/b op c/d.
+enum class Operation { Plus, Minus, Times, Divide };
+// x op y.
+double apply(Operation operation, double x, double y);
+// Whether the box text, put into the missing slot of the record, makes
+// a op b = c hold: Multi of (a op b) - c is 0. An empty box, a lone "-" or
+// no number is wrong, and so is a missing divisor of 0.
+bool missingNumberIsRight(Operation operation, int missingSlot, const Record& record, const QString& answer);
+// Whether the two boxes give a/b op c/d of the record in lowest terms.
+bool fractionResultIsRight(Operation operation, const Record& record, const QString& numerator,
+                           const QString& denominator);
 
 // --- forms ------------------------------------------------------------------
 
@@ -276,6 +290,49 @@ struct RangeGenerators {
         if (!table)
             return {};
         return (*this)(numberRange, std::clamp(problemCount, 0, MaxProblems), *table);
+    }
+};
+
+// --- one exercise --------------------------------------------------------------
+
+// What makes one two-operand exercise, held once by it: its catalogue entry
+// and data-file layout, its operation and the sign the screen draws for it,
+// where a range's numbers stand, and its generators. The screen, the tests
+// and the print path ask it for problems and verdicts.
+template <typename Form>
+struct Rules {
+    using Problem = twooperand::Problem<Form>;
+
+    const ExerciseInfo& (*info)();
+    DataFileLayout (*dataLayout)();
+    Operation operation;
+    QString operatorSign;
+    RangeGenerators<Form> generators;
+    // Null: every range on the usual slots.
+    SlotLayout (*slotLayoutOf)(int numberRange) = nullptr;
+
+    SlotLayout slotLayout(int numberRange) const { return slotLayoutOf ? slotLayoutOf(numberRange) : SlotLayout{}; }
+    // The generator of a number range; an empty list for a range not offered.
+    std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table) const
+    {
+        return generators(numberRange, count, table);
+    }
+    // Ranges 1 to 5: the answer box text for the missing number.
+    bool isRight(const Problem& problem, const QString& answer) const
+    {
+        return missingNumberIsRight(operation, problem.missingSlot(), problem.record, answer);
+    }
+    // Range 6: numerator and denominator box texts; the result must be in
+    // lowest terms.
+    bool isFractionRight(const Problem& problem, const QString& numerator, const QString& denominator) const
+    {
+        return fractionResultIsRight(operation, problem.record, numerator, denominator);
+    }
+    // The print path's generation: loads the range's data file (ranges 2 to
+    // 5, from DataDir) and makes problemCount problems. Throws FileError.
+    std::vector<Problem> generateForPrint(int numberRange, int problemCount) const
+    {
+        return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
     }
 };
 

@@ -5,20 +5,8 @@
 // range 6 shows two columns of five fraction problems a/b op c/d with two
 // answer boxes for the result, and the scratch pads.
 //
-// The exercise's TMainFormNN derives from TwoOperandScreen<Rules>, where
-// Rules names what differs (all static):
-//
-//     struct Rules {
-//         using Form = ...;                     // the problem forms, with slotOf(Form)
-//         using Problem = twooperand::Problem<Form>;
-//         static const ExerciseInfo& info();
-//         static DataFileLayout dataLayout();
-//         static QString operatorSign();        // "+", "−", "·", ":"
-//         static twooperand::SlotLayout slotLayout(int numberRange);
-//         static std::vector<Problem> generate(int numberRange, int count, const TemplateTable&);
-//         static bool isRight(const Problem&, const QString& answer);
-//         static bool isFractionRight(const Problem&, const QString& n, const QString& m);
-//     };
+// The exercise's TMainFormNN derives from TwoOperandScreen<Form> and hands
+// it the exercise's twooperand::Rules.
 #include "ExerciseScreen.h"
 #include "TwoOperand.h"
 
@@ -27,24 +15,25 @@
 
 namespace numlab {
 
-template <typename Rules>
+template <typename Form>
 class TwoOperandScreen : public ExerciseScreen {
 public:
-    using Problem = typename Rules::Problem;
+    using Problem = twooperand::Problem<Form>;
 
     // The problems of the page, problem 1 first.
     const std::vector<Problem>& Problems() const { return m_problems; }
 
 protected:
-    TwoOperandScreen(const QString& objectName, QWidget* parent)
-        : ExerciseScreen(objectName, Rules::info(), Rules::dataLayout(), parent)
+    TwoOperandScreen(const QString& objectName, const twooperand::Rules<Form>& rules, QWidget* parent)
+        : ExerciseScreen(objectName, rules.info(), rules.dataLayout(), parent)
+        , m_rules(rules)
     {
     }
 
     bool fractions() const { return numberRange() == RangeZlomky; }
     twooperand::ProblemGeometry geometryOf(int k, int missingSlot = twooperand::ResultSlot) const
     {
-        return twooperand::geometry(k, fractions(), missingSlot, Rules::slotLayout(numberRange()));
+        return twooperand::geometry(k, fractions(), missingSlot, m_rules.slotLayout(numberRange()));
     }
 
     void VygenerujSestavu() override
@@ -57,7 +46,7 @@ protected:
             const int numbers = fr ? 4 : 3;
             for (int i = 0; i < numbers; ++i)
                 addLabel(k, g.labels[size_t(i)]);
-            addLabel(k, g.operatorSign, Rules::operatorSign());
+            addLabel(k, g.operatorSign, m_rules.operatorSign);
             addLabel(k, g.equalsSign, QStringLiteral("="));
             if (fr) {
                 for (const QRect& bar : g.bars)
@@ -73,7 +62,7 @@ protected:
 
     void generatePage(int count) override
     {
-        m_problems = Rules::generate(numberRange(), count, templates());
+        m_problems = m_rules.generate(numberRange(), count, templates());
         const int numbers = fractions() ? 4 : 3;
         for (int k = 1; k <= std::min({count, laidOutCount(), int(m_problems.size())}); ++k) {
             const ProblemControls& c = problemControls(k);
@@ -108,8 +97,8 @@ protected:
         const Problem& p = m_problems[size_t(k - 1)];
         const ProblemControls& c = problemControls(k);
         if (fractions())
-            return Rules::isFractionRight(p, c.answers[0]->text(), c.answers[1]->text());
-        return Rules::isRight(p, c.answers[0]->text());
+            return m_rules.isFractionRight(p, c.answers[0]->text(), c.answers[1]->text());
+        return m_rules.isRight(p, c.answers[0]->text());
     }
 
     Papers papersFor(int shownCount) const override { return twooperand::papersFor(fractions(), shownCount); }
@@ -117,12 +106,13 @@ protected:
     PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override
     {
         const twooperand::Worksheet problems =
-            twooperand::worksheetRecords(Rules::generate(numberRange(), problemCount, templates()));
+            twooperand::worksheetRecords(m_rules.generate(numberRange(), problemCount, templates()));
         return printWorksheet(exerciseInfo().printLibrary(), entryPoint, problems.data(), problemCount, PupilName,
                               RangeTitle);
     }
 
 private:
+    const twooperand::Rules<Form>& m_rules;
     std::vector<Problem> m_problems;
 };
 
