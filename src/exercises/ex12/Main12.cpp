@@ -125,12 +125,12 @@ void TMainForm12::clearProblem(int k)
     // Nulovani: no mark, no tiles, every box shown and empty, no label.
     ExerciseScreen::clearProblem(k);
     const ProblemControls& c = problemControls(k);
-    for (QWidget* tile : c.extras)
-        static_cast<TMujImage*>(tile)->setPicture(QPixmap());
-    for (TMujEdit* box : c.answers)
-        box->show();
-    for (TMujLabel* label : c.labels)
-        label->hide();
+    for (int cell = 1; cell <= CellCount; ++cell)
+        tile(k, cell)->setPicture(QPixmap());
+    for (TMujEdit* answer : c.answers)
+        answer->show();
+    for (TMujLabel* given : c.labels)
+        given->hide();
 }
 
 bool TMainForm12::isProblemRight(int k)
