@@ -5,6 +5,7 @@
 
 #include "ComparisonTemplates.h"
 #include "Templates13.h"
+#include "Templates15.h"
 #include "TemplatesTwoOperand.h"
 
 #include <QHash>
@@ -113,6 +114,8 @@ QStringList templateLines(const QString& relativeName)
     if (const QStringList lines = twoOperandTemplateLines(name); !lines.isEmpty())
         return lines;
     if (const auto found = exercise13Templates().constFind(name); found != exercise13Templates().constEnd())
+        return found.value();
+    if (const auto found = exercise15Templates().constFind(name); found != exercise15Templates().constEnd())
         return found.value();
     if (QStringList lines = exercise03TemplateLines(name); !lines.isEmpty())
         return lines;

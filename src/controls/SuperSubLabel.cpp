@@ -79,6 +79,26 @@ TSuperSubLabel::ScriptMetrics TSuperSubLabel::scriptMetrics(Script script, int h
     return {h0, 0};
 }
 
+TSuperSubLabel::Extent TSuperSubLabel::drawnExtent(const QString& caption, const QFont& font, int width,
+                                                    Qt::Alignment alignment, const QPaintDevice* device)
+{
+    const int plainWidth = QFontMetrics(font, device).horizontalAdvance(plainText(caption));
+    int left = 0;
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight)
+        left = width - plainWidth;
+    else if (horizontal & Qt::AlignHCenter)
+        left = (width - plainWidth) / 2;
+    const int h0 = -QFontInfo(font).pixelSize();
+    int right = left;
+    for (const Glyph& g : glyphs(caption)) {
+        const ScriptMetrics m = scriptMetrics(g.script, h0);
+        const QFont f = g.script == Script::Normal ? font : withHeight(font, m.height);
+        right += QFontMetrics(f, device).horizontalAdvance(QString(g.character));
+    }
+    return {left, right};
+}
+
 QColor TSuperSubLabel::grayTextColor(const QPalette& palette)
 {
     const QColor disabled = palette.color(QPalette::Disabled, QPalette::WindowText);
@@ -100,14 +120,7 @@ void TSuperSubLabel::paintEvent(QPaintEvent*)
     p.setBrush(Qt::NoBrush);
 
     const QString caption = text();
-    const int plainWidth = QFontMetrics(saved, this).horizontalAdvance(plainText(caption));
-    const int right = r.x() + r.width();
-    int x = r.x();
-    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    if (horizontal & Qt::AlignRight)
-        x = right - plainWidth;
-    else if (horizontal & Qt::AlignHCenter)
-        x = (right - plainWidth) / 2;
+    int x = r.x() + drawnExtent(caption, saved, r.width(), alignment(), this).left;
     const int y = r.y();
 
     for (const Glyph& g : glyphs(caption)) {

@@ -45,6 +45,19 @@ public:
     };
     static ScriptMetrics scriptMetrics(Script script, int h0);
 
+    // Where a caption is drawn across a label `width` pixels wide with `font`
+    // and the horizontal part of `alignment`: it starts at `left` (placed by
+    // the width of the plain text at full size) and ends at `right` (after
+    // every character at its own size). The caption shows whole when left is
+    // at least 0 and right at most `width`. `device` gives the metrics (the
+    // screen's when none).
+    struct Extent {
+        int left;
+        int right;
+    };
+    static Extent drawnExtent(const QString& caption, const QFont& font, int width, Qt::Alignment alignment,
+                              const QPaintDevice* device = nullptr);
+
     // The grey of disabled text: the palette's disabled text colour, or a
     // mid grey where the palette gives disabled text no colour of its own.
     static QColor grayTextColor(const QPalette& palette);

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void scriptCharacterMeasured();
     void alignmentFromPlainText_data();
     void alignmentFromPlainText();
+    void drawnExtentHoldsTheInk_data();
+    void drawnExtentHoldsTheInk();
     void plainCaptionDrawsLikeOrdinaryLabel();
     void markersAloneDrawNothing();
     void disabledIsGrey();
@@ -232,6 +234,44 @@ void SuperSubLabelTest::alignmentFromPlainText()
     // of where the plain text at full size would end.
     QVERIFY(ink.right() < x + plainWidth - 2);
     QCOMPARE(ink.top() >= 0, true);
+}
+
+void SuperSubLabelTest::drawnExtentHoldsTheInk_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("width");
+    QTest::newRow("centred number") << "3405" << int(Qt::AlignHCenter) << 50;
+    QTest::newRow("centred power") << QStringLiteral("\u00B7 10^3") << int(Qt::AlignHCenter) << 50;
+    QTest::newRow("left index") << "H_2O" << int(Qt::AlignLeft) << 120;
+    QTest::newRow("right power") << "5 m^2" << int(Qt::AlignRight) << 120;
+    QTest::newRow("too wide") << "12345678" << int(Qt::AlignHCenter) << 50;
+}
+
+// The extent a caption is measured at is where its ink lands: the ink of a
+// caption drawn from the left edge of a wide label ends within the last
+// character's cell, and the label of the given width and alignment draws the
+// same ink moved to the extent's start.
+void SuperSubLabelTest::drawnExtentHoldsTheInk()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, alignment);
+    QFETCH(int, width);
+    Scene wide(caption, 15, Qt::AlignLeft, 300);
+    const TSuperSubLabel::Extent e =
+        TSuperSubLabel::drawnExtent(caption, labelFont(15), width, Qt::Alignment(alignment), wide.label);
+    const int length = e.right - e.left;
+    const QRect whole = inkBox(wide.render());
+    QVERIFY2(whole.left() >= 0 && whole.left() <= 2, qPrintable(describe(whole)));
+    QVERIFY2(whole.right() < length && whole.right() >= length - 10,
+             qPrintable(QStringLiteral("ink %1, length %2").arg(describe(whole)).arg(length)));
+
+    const bool fits = e.left >= 0 && e.right <= width;
+    QCOMPARE(fits, caption != QLatin1String("12345678"));
+    if (fits) {
+        Scene placed(caption, 15, Qt::Alignment(alignment), width);
+        QCOMPARE(inkBox(placed.render()), whole.translated(e.left, 0));
+    }
 }
 
 void SuperSubLabelTest::plainCaptionDrawsLikeOrdinaryLabel()
