@@ -4,7 +4,9 @@
 # exercise given by number (1 to 15) in the number ranges given (1 to 6;
 # default: every range it offers), or every exercise that exists in every
 # range it offers; each as MainFormNN-<range>.png and, checked with nothing
-# typed, MainFormNN-<range>-marked.png.
+# typed, MainFormNN-<range>-marked.png. The memory game (15) gives every
+# board size instead: MainForm15-<range>-<N>x<N>.png fresh, -attempt with
+# its mark, -cleared with continue, and Tabulka2Form-<range>.png.
 #   scripts/screenshots.sh                  everything
 #   scripts/screenshots.sh out 7 2 5        exercise 07, ranges 2 and 5, into out/
 set -euo pipefail

@@ -116,7 +116,10 @@ void TSuperSubLabel::paintEvent(QPaintEvent*)
 
     const QFont saved = font();
     const int h0 = -QFontInfo(saved).pixelSize();
-    p.setPen(isEnabled() ? palette().color(QPalette::Active, foregroundRole()) : grayTextColor(palette()));
+    // Grey when the label itself is disabled; a label on a disabled parent
+    // (a board that waits) keeps its colour.
+    const bool disabled = testAttribute(Qt::WA_ForceDisabled);
+    p.setPen(disabled ? grayTextColor(palette()) : palette().color(QPalette::Active, foregroundRole()));
     p.setBrush(Qt::NoBrush);
 
     const QString caption = text();

@@ -8,7 +8,8 @@
 // state, size. The label's colour is the palette's Window colour and is
 // painted when autoFillBackground() is on; a transparent label (the default)
 // leaves the background as it is. The text colour is the palette's WindowText
-// colour, and grayTextColor() when the label is disabled.
+// colour, and grayTextColor() when the label itself is disabled (a label on a
+// disabled parent keeps its colour).
 //
 // Drawing rule, from the font's character height H0 (a negative height in
 // pixels, -16 for a 16-pixel font):

@@ -14,6 +14,7 @@
 #include "ex05/Main05.h"
 #include "ex12/Main12.h"
 #include "ex13/Main13.h"
+#include "ex15/Main15.h"
 #include "menus/ExerciseFactory.h"
 
 namespace numlab {
@@ -34,6 +35,7 @@ void registerExercises()
     registerExercise(5, &createExerciseScreen<ex05::TMainForm05>);
     registerExercise(12, &createExerciseScreen<ex12::TMainForm12>);
     registerExercise(13, &createExerciseScreen<ex13::TMainForm13>);
+    registerExercise(15, &createExerciseScreen<ex15::TMainForm15>);
 }
 
 } // namespace numlab

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void plainCaptionDrawsLikeOrdinaryLabel();
     void markersAloneDrawNothing();
     void disabledIsGrey();
+    void onADisabledParentKeepsItsColour();
     void transparentLeavesBackground();
     void autoSizeCountsMarkers();
 };
@@ -329,6 +330,22 @@ void SuperSubLabelTest::disabledIsGrey()
         }
     }
     QVERIFY(greyPixels > 10);
+}
+
+void SuperSubLabelTest::onADisabledParentKeepsItsColour()
+{
+    Scene scene(QStringLiteral("x^2"));
+    QPalette lp = scene.label->palette();
+    lp.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    scene.label->setPalette(lp);
+    scene.host.setEnabled(false);
+    const QImage image = scene.render();
+    int redPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            redPixels += image.pixel(x, y) == qRgb(255, 0, 0);
+    }
+    QVERIFY(redPixels > 10);
 }
 
 void SuperSubLabelTest::transparentLeavesBackground()

@@ -5,7 +5,8 @@
 // each as MainFormNN-<range>.png, and, once checked with nothing typed, as
 // MainFormNN-<range>-marked.png: the exercise given in the ranges given, or
 // every range it offers; without an exercise, every registered exercise in
-// every range it offers.
+// every range it offers. The memory game: see RenderMemoryGame.h.
+#include "RenderMemoryGame.h"
 #include "TestSupport.h"
 #include "exercises/Exercises.h"
 #include "exercises/framework/ExerciseScreen.h"
@@ -37,6 +38,10 @@ void save(QWidget* w, const QString& name)
 
 void renderExercise(int exercise, int range)
 {
+    if (exercise == MemoryGameExercise) {
+        test::renderMemoryGame(range, save);
+        return;
+    }
     session().ExerciseNumber = exercise;
     session().NumberRange = range;
     session().ProblemCount = 50;
@@ -76,7 +81,7 @@ void onStep(const char* step)
         if (HelpForm) {
             openHelp(QStringLiteral("autori.bmp"));
             save(HelpForm, QStringLiteral("HelpForm-autori"));
-            for (const char* help : {"help02.bmp", "help04.bmp", "help05.bmp"}) {
+            for (const char* help : {"help02.bmp", "help04.bmp", "help05.bmp", "help15.bmp"}) {
                 openHelp(QString::fromLatin1(help));
                 save(HelpForm, QStringLiteral("HelpForm-%1").arg(QString::fromLatin1(help).chopped(4)));
             }
