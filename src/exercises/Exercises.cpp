@@ -12,6 +12,8 @@
 #include "ex02/Main02.h"
 #include "ex04/Main04.h"
 #include "ex05/Main05.h"
+#include "ex12/Main12.h"
+#include "ex13/Main13.h"
 #include "ex15/Main15.h"
 #include "menus/ExerciseFactory.h"
 
@@ -31,6 +33,8 @@ void registerExercises()
     registerExercise(2, &createExerciseScreen<ex02::TMainForm02>);
     registerExercise(4, &createExerciseScreen<ex04::TMainForm04>);
     registerExercise(5, &createExerciseScreen<ex05::TMainForm05>);
+    registerExercise(12, &createExerciseScreen<ex12::TMainForm12>);
+    registerExercise(13, &createExerciseScreen<ex13::TMainForm13>);
     registerExercise(15, &createExerciseScreen<ex15::TMainForm15>);
 }
 

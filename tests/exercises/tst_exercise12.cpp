@@ -59,6 +59,8 @@ private slots:
     void worksheetRecordBytes();
     void worksheetOfTheRanges_data();
     void worksheetOfTheRanges();
+    void screenLayout_data();
+    void screenLayout();
 
 private:
     EngineRandomSource m_random{12};
@@ -343,7 +345,7 @@ void Exercise12Test::worksheetOfTheRanges()
     QFETCH(int, range);
     QFETCH(int, count);
     const ex12::Worksheet sheet = ex12::generateForPrint(range, count);
-    for (int n = 0; n < ex12::Worksheet().size(); ++n) {
+    for (int n = 0; n < int(sheet.size()); ++n) {
         int given = 0;
         for (int k = 0; k < 9; ++k) {
             const bool hasCell = sheet[static_cast<size_t>(n)].cells[k].length > 0;
@@ -354,6 +356,49 @@ void Exercise12Test::worksheetOfTheRanges()
         QCOMPARE(sheet[static_cast<size_t>(n)].unused.length, std::uint8_t(0));
         QCOMPARE(given, n < count ? 4 : 0);
     }
+}
+
+void Exercise12Test::screenLayout_data()
+{
+    QTest::addColumn<int>("square");
+    QTest::addColumn<bool>("fractions");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("top");
+    QTest::newRow("1") << 1 << false << 1 << 10;
+    QTest::newRow("2") << 2 << false << 1 << 200;
+    QTest::newRow("5 zlomky") << 5 << true << 3 << 9;
+    QTest::newRow("6 zlomky") << 6 << true << 3 << 199;
+}
+
+void Exercise12Test::screenLayout()
+{
+    QFETCH(int, square);
+    QFETCH(bool, fractions);
+    QFETCH(int, panel);
+    QFETCH(int, top);
+    const ex12::SquareGeometry g = ex12::geometry(square, fractions);
+    QCOMPARE(g.panel, panel);
+    QCOMPARE(g.top, top);
+    QCOMPARE(ex12::panelRect(panel), QRect(24 + 203 * (panel - 1), 87, 200, 369));
+    // Nine tiles make a 170 x 170 square from (2, Y).
+    QRect square170;
+    for (const QRect& tile : g.tiles)
+        square170 |= tile;
+    QCOMPARE(square170, QRect(2, top, 170, 170));
+    QCOMPARE(g.tiles[4], QRect(60, top + 58, 52, 52));
+    // The mark right of the square, whole within the panel.
+    QCOMPARE(g.mark, QRect(168, top, 32, 32));
+    if (fractions) {
+        QCOMPARE(g.boxes[0], QRect(9, top + 10, 50, 20));
+        QCOMPARE(g.denominatorBoxes[8], QRect(113, top + 137, 50, 20));
+        QCOMPARE(g.denominatorLabels[8], QRect(113, top + 139, 50, 20));
+    } else {
+        QCOMPARE(g.boxes[0], QRect(9, top + 22, 50, 20));
+        QCOMPARE(g.boxes[8], QRect(113, top + 126, 50, 20));
+    }
+    QCOMPARE(g.labels[8], g.boxes[8]);
+    QCOMPARE(ex12::tilePicture(7, fractions),
+             fractions ? QStringLiteral("\\Bitmap\\Mat\\ctvw7z.bmp") : QStringLiteral("\\Bitmap\\Mat\\ctvw7.bmp"));
 }
 
 QTEST_GUILESS_MAIN(Exercise12Test)

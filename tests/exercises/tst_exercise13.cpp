@@ -73,6 +73,8 @@ private slots:
     void check();
     void worksheetRecords();
     void cornerPicturesKeepTheirFrameUnderTheColourKey();
+    void screenLayout_data();
+    void screenLayout();
 
 private:
     EngineRandomSource m_random{13};
@@ -284,7 +286,7 @@ void Exercise13Test::cornerPicturesKeepTheirFrameUnderTheColourKey()
     // The screen makes the bottom-left colour transparent: that colour may
     // stand only in the ground around the frame, never in the frame or the
     // sign.
-    for (const QString name : {QStringLiteral("\\Bitmap\\Mat\\tab_plus.bmp"), QStringLiteral("\\Bitmap\\Mat\\tab_ab.bmp")}) {
+    for (const QString& name : {QStringLiteral("\\Bitmap\\Mat\\tab_plus.bmp"), QStringLiteral("\\Bitmap\\Mat\\tab_ab.bmp")}) {
         const auto& entries = datapack::manifest();
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&](const datapack::ManifestEntry& e) { return e.relativeName == name; });
@@ -299,6 +301,35 @@ void Exercise13Test::cornerPicturesKeepTheirFrameUnderTheColourKey()
         QCOMPARE(kept, 21 * 21);
         QVERIFY(im.pixel(1, 1) != im.pixel(5, 5)); // a frame, then the inside
     }
+}
+
+void Exercise13Test::screenLayout_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<QString>("corner");
+    QTest::newRow("1 top left, adds") << 1 << QPoint(8, 127) << QStringLiteral("tab_plus.bmp");
+    QTest::newRow("2 bottom left, multiplies") << 2 << QPoint(8, 325) << QStringLiteral("tab_ab.bmp");
+    QTest::newRow("3 top right, multiplies") << 3 << QPoint(324, 127) << QStringLiteral("tab_ab.bmp");
+    QTest::newRow("4 bottom right, adds") << 4 << QPoint(324, 325) << QStringLiteral("tab_plus.bmp");
+}
+
+void Exercise13Test::screenLayout()
+{
+    QFETCH(int, slot);
+    QFETCH(QPoint, origin);
+    QFETCH(QString, corner);
+    const ex13::TableGeometry g = ex13::geometry(slot);
+    QCOMPARE(g.origin, origin);
+    QCOMPARE(g.corner, QRect(origin + QPoint(21, 8), QSize(23, 23)));
+    QCOMPARE(g.mark, QRect(origin + QPoint(140, -30), QSize(32, 32)));
+    QCOMPARE(g.columnHeadings[3], QRect(origin + QPoint(249, 9), QSize(50, 20)));
+    QCOMPARE(g.rowHeadings[2], QRect(origin + QPoint(9, 99), QSize(50, 20)));
+    // Cells row by row: cell (r, c) is number 4 (r - 1) + c.
+    QCOMPARE(g.cells[0], QRect(origin + QPoint(69, 39), QSize(50, 20)));
+    QCOMPARE(g.cells[6], QRect(origin + QPoint(189, 69), QSize(50, 20)));
+    QCOMPARE(g.cells[11], QRect(origin + QPoint(249, 99), QSize(50, 20)));
+    QCOMPARE(ex13::cornerPicture(slot), QStringLiteral("\\Bitmap\\Mat\\") + corner);
 }
 
 QTEST_MAIN(Exercise13Test)

@@ -36,6 +36,12 @@ namespace numlab::test {
 
 // A point of the screens where no control lies.
 inline const QPoint Neutral(320, 100);
+// The right and wrong marks a check puts beside a problem, and what the
+// program says when a picture or data file cannot be read.
+inline const QString RightMarkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
+inline const QString WrongMarkPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
+inline const QString DataFileErrorText =
+    QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
 
 // The long-lived screens of a program run on a stage, made by the same code
 // as program start: the main menu, the setup and help screens, and (unless

@@ -68,6 +68,49 @@ QString panelBitmap(int numberRange)
     return numberRange == 6 ? QStringLiteral("\\Bitmap\\Mat\\12zl.bmp") : QStringLiteral("\\Bitmap\\Mat\\12obyc.bmp");
 }
 
+QRect panelRect(int panel)
+{
+    return QRect(24 + 203 * (std::clamp(panel, 1, PanelCount) - 1), 87, PanelWidth, 369);
+}
+
+QString tilePicture(int cell, bool fractions)
+{
+    return QStringLiteral("\\Bitmap\\Mat\\ctvw%1%2.bmp").arg(cell).arg(fractions ? QStringLiteral("z") : QString());
+}
+
+SquareGeometry geometry(int n, bool fractions)
+{
+    static constexpr std::array<int, 3> TileX = {2, 60, 112};
+    static constexpr std::array<int, 3> TileSize = {58, 52, 60};
+    static constexpr std::array<int, 3> Offset = {0, 58, 110}; // rows and columns of the tiles
+    static constexpr std::array<int, 3> BoxX = {9, 61, 113};
+    const int square = std::clamp(n, 1, PageSize);
+    const int j = 2 - square % 2;
+    SquareGeometry g;
+    g.panel = (square + 1) / 2;
+    g.top = 190 * j - (fractions ? 181 : 180);
+    const int y = g.top;
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const size_t i = 3 * row + column;
+            g.tiles[i] = QRect(TileX[column], y + Offset[row], TileSize[column], TileSize[row]);
+            if (fractions) {
+                g.boxes[i] = QRect(BoxX[column], y + 10 + 52 * int(row), 50, 20);
+                g.labels[i] = g.boxes[i];
+                g.denominatorBoxes[i] = QRect(BoxX[column], y + 33 + 52 * int(row), 50, 20);
+                g.denominatorLabels[i] = QRect(BoxX[column], y + 35 + 52 * int(row), 50, 20);
+            } else {
+                g.boxes[i] = QRect(BoxX[column], y + 22 + 52 * int(row), 50, 20);
+                g.labels[i] = g.boxes[i];
+            }
+        }
+    }
+    // Right of the square, as far right as its panel shows the whole mark:
+    // at x 172 the panel's edge (200) would cut the mark's disc flat.
+    g.mark = QRect(PanelWidth - 32, y, 32, 32);
+    return g;
+}
+
 std::vector<int> drawOrientations(int count)
 {
     std::vector<int> orientations;

@@ -11,6 +11,7 @@
 #include "exercises/framework/Rational.h"
 #include "printing/PrintRecords.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <vector>
@@ -74,6 +75,32 @@ const ExerciseInfo& info();
 // The picture of the three panels: "\Bitmap\Mat\12obyc.bmp", in range 6 12zl.bmp.
 QString panelBitmap(int numberRange);
 inline constexpr int PageSize = 6;
+
+// The screen: three panels, Panel1 to Panel3, 200 x 369 at (24, 87),
+// (227, 87) and (430, 87), each holding two squares.
+inline constexpr int PanelCount = 3;
+inline constexpr int PanelWidth = 200;
+QRect panelRect(int panel);
+// The tile picture of a given cell (1 to 9): "\Bitmap\Mat\ctvw1.bmp", in
+// range 6 "ctvw1z.bmp".
+QString tilePicture(int cell, bool fractions);
+
+// Where square n (1 to 6) of a page lies: in panel p = (n + 1) / 2, at the
+// top (odd n) or the bottom (even n), in that panel's coordinates. Its top
+// edge is Y = 190 j - 180 (range 6: 190 j - 181) for position j.
+struct SquareGeometry {
+    int panel = 1;
+    int top = 10;
+    std::array<QRect, CellCount> tiles;   // a 170 x 170 square of nine tiles
+    QRect mark;                           // 32 x 32 at (168, Y), whole within the panel
+    // The answer boxes and the labels (range 6: the numerators').
+    std::array<QRect, CellCount> boxes;
+    std::array<QRect, CellCount> labels;
+    // Range 6: the denominators' boxes and labels.
+    std::array<QRect, CellCount> denominatorBoxes;
+    std::array<QRect, CellCount> denominatorLabels;
+};
+SquareGeometry geometry(int n, bool fractions);
 
 // GenerovaniZakladniMatice: an orientation per square, Random(8) each.
 std::vector<int> drawOrientations(int count);

@@ -75,6 +75,32 @@ const ExerciseInfo& info()
     return exercise;
 }
 
+TableGeometry geometry(int slot)
+{
+    const int k = std::clamp(slot, 1, SlotCount);
+    TableGeometry g;
+    g.origin = QPoint(k <= 2 ? 8 : 324, k % 2 == 1 ? 127 : 325);
+    const auto at = [&g](int x, int y, int width, int height) {
+        return QRect(g.origin + QPoint(x, y), QSize(width, height));
+    };
+    g.corner = at(21, 8, 23, 23);
+    g.mark = at(140, -30, 32, 32);
+    for (int c = 0; c < ColumnCount; ++c)
+        g.columnHeadings[size_t(c)] = at(69 + 60 * c, 9, 50, 20);
+    for (int r = 0; r < RowCount; ++r) {
+        g.rowHeadings[size_t(r)] = at(9, 39 + 30 * r, 50, 20);
+        for (int c = 0; c < ColumnCount; ++c)
+            g.cells[size_t(ColumnCount * r + c)] = at(69 + 60 * c, 39 + 30 * r, 50, 20);
+    }
+    return g;
+}
+
+QString cornerPicture(int slot)
+{
+    return kindAt(slot) == Kind::Addition ? QStringLiteral("\\Bitmap\\Mat\\tab_plus.bmp")
+                                          : QStringLiteral("\\Bitmap\\Mat\\tab_ab.bmp");
+}
+
 QStringList dataFiles(int numberRange)
 {
     static const std::array<const char*, 4> Words = {"do", "pres", "des", "zap"};

@@ -9,6 +9,8 @@
 #include "exercises/framework/Rational.h"
 #include "printing/PrintRecords.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -47,6 +49,24 @@ struct Table {
 // results files and print entries come from the catalogue.
 const ExerciseInfo& info();
 inline constexpr int PageSize = 4;
+
+// The screen's four table slots: slot 1 top left, 2 bottom left, 3 top
+// right, 4 bottom right, on the two sheets Priklad1 (8, 127) and Priklad2
+// (324, 127), 310 x 328, both 13obyc.bmp. Slot k holds table k of the page,
+// so slots 1 and 4 add and slots 2 and 3 multiply.
+inline constexpr int SlotCount = 4;
+struct TableGeometry {
+    QPoint origin;                               // (8, 127), (8, 325), (324, 127), (324, 325)
+    QRect corner;                                // 23 x 23 at +21, +8
+    QRect mark;                                  // 32 x 32 at +140, -30
+    std::array<QRect, ColumnCount> columnHeadings; // left to right
+    std::array<QRect, RowCount> rowHeadings;       // top to bottom
+    std::array<QRect, CellCount> cells;            // row by row
+};
+TableGeometry geometry(int slot);
+// The corner picture of a slot: "\Bitmap\Mat\tab_plus.bmp" for an addition
+// slot, "tab_ab.bmp" for a multiplication slot.
+QString cornerPicture(int slot);
 
 // The template files of a range (2 to 5), relative to DataDir: the addition
 // tables' first, the multiplication tables' second. Empty for another range.
