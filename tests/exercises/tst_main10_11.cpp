@@ -316,15 +316,7 @@ void TrainsPyramidsScreenTest::backWhileMarkedRecordsNothing()
     for (const int exercise : {10, 11}) {
         const QStringList before = resultsRows(exercise, 5);
         QPointer<ExerciseScreen> form = open(exercise, 5, 1);
-        QVERIFY(form);
-        QTest::mouseClick(form->IKontr, Qt::LeftButton);
-        QCOMPARE(form->state(), PageState::Marked);
-        QTest::mouseClick(form->IZpet, Qt::LeftButton);
-        QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
-        flushDeletes();
-        QVERIFY(!form);
-        QCOMPARE(resultsRows(exercise, 5), before);
-        QVERIFY(readTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat")).isEmpty());
+        QCOMPARE(test::backWhileMarkedRecordsNothing(m_env.program(), form, exercise, 5, before), QString());
         QTest::mouseClick(SetupForm->IZpet, Qt::LeftButton);
     }
 }

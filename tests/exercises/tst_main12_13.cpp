@@ -566,14 +566,7 @@ void Main12And13Test::backWhileMarkedRecordsNothing()
     QPointer<ExerciseScreen> form = open(exercise, 5, 1);
     QVERIFY(form);
     QVERIFY(playUntilPageOf(form, exercise == 12 ? 4 : 2));
-    QTest::mouseClick(form->IKontr, Qt::LeftButton);
-    QCOMPARE(form->state(), PageState::Marked);
-    QTest::mouseClick(form->IZpet, Qt::LeftButton);
-    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
-    flushDeletes();
-    QVERIFY(!form);
-    QCOMPARE(resultsRows(exercise, 5), before);
-    QVERIFY(readTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat")).isEmpty());
+    QCOMPARE(test::backWhileMarkedRecordsNothing(m_env.program(), form, exercise, 5, before), QString());
 }
 
 void Main12And13Test::printFromSetup_data()

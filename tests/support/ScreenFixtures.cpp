@@ -200,6 +200,28 @@ SessionRun runWholeSession(Program& program, int exercise, int range, int k, con
     return run;
 }
 
+QString backWhileMarkedRecordsNothing(Program& program, ExerciseScreen* screen, int exercise, int range,
+                                      const QStringList& rowsBefore)
+{
+    QPointer<ExerciseScreen> form = screen;
+    if (!form)
+        return QStringLiteral("no exercise screen");
+    QTest::mouseClick(form->IKontr, Qt::LeftButton);
+    if (!form || form->state() != PageState::Marked)
+        return QStringLiteral("the page is not marked after the check");
+    QTest::mouseClick(form->IZpet, Qt::LeftButton);
+    if (program.stage.topScreen() != SetupForm)
+        return QStringLiteral("back does not lead to the setup screen");
+    flushDeletes();
+    if (form)
+        return QStringLiteral("the exercise screen is still there");
+    if (resultsRows(exercise, range) != rowsBefore)
+        return QStringLiteral("the results table changed");
+    if (!readTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat")).isEmpty())
+        return QStringLiteral("the session log holds a record");
+    return QString();
+}
+
 QStringList resultsRows(int exercise, int range)
 {
     return readTextLines(ResultsDir + QLatin1Char('\\') + resultsTableFileName(exercise, range));

@@ -143,6 +143,12 @@ SessionRun runWholeSession(Program& program, int exercise, int range, int k, con
 // the table's lines before the session.
 QString recordedSession(int exercise, int range, const QString& name, const SessionRun& run,
                         const QStringList& rowsBefore);
+// Checks the open page of the screen, then leaves with back while it is
+// marked: the setup screen shows again, the exercise screen is freed, and
+// nothing is recorded (the table keeps rowsBefore, the log stays empty).
+// Empty when all of that holds, else what did not.
+QString backWhileMarkedRecordsNothing(Program& program, ExerciseScreen* screen, int exercise, int range,
+                                      const QStringList& rowsBefore);
 // The lines of the exercise's results table for the range.
 QStringList resultsRows(int exercise, int range);
 
