@@ -7,11 +7,12 @@
 // A test of an exercise screen drives a whole session with the answers it
 // computes from what the screen shows:
 //
-//     Program program;
-//     const SessionRun run = runWholeSession(program, 7, RangeDo100, 3, "Eva",
-//         [&](ExerciseScreen* screen, int page) { ...type or click answers... });
+//     const QStringList rowsBefore = resultsRows(7, RangeDo100);
+//     const SessionRun run = runWholeSession(m_env.program(), 7, RangeDo100, 3, "Eva",
+//         [&](ExerciseScreen* screen, int page) { ...type or click answers... },
+//         [&](ExerciseScreen* screen, int page) { ...look at the marks... });
 //     QCOMPARE(run.shownCounts, (QList<int>{20, 10}));
-//     QCOMPARE(recordedSession(7, RangeDo100, "Eva", run), QString());
+//     QCOMPARE(recordedSession(7, RangeDo100, "Eva", run, rowsBefore), QString());
 #include "TestSupport.h"
 #include "controls/Pictures.h"
 #include "exercises/framework/Random.h"
