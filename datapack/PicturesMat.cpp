@@ -18,28 +18,6 @@ namespace {
 
 const QString Dir = QStringLiteral("\\Bitmap\\Mat\\");
 
-// A math notebook sheet: warm white with light squares. The sheet leaves a
-// few pixels of ground at the right and bottom for its shadow, so a mark
-// picture beside it never cuts into it.
-QImage notebook(const ManifestEntry& e, const QColor& paper = Paper)
-{
-    QImage im = canvas(e.width, e.height);
-    QPainter p(&im);
-    const QRectF sheet(1, 1, e.width - 7, e.height - 6);
-    drawPaper(p, sheet, paper);
-    p.save();
-    QPainterPath clip;
-    clip.addRoundedRect(sheet.adjusted(2, 2, -2, -2), 7, 7);
-    p.setClipPath(clip);
-    p.setPen(QPen(mixed(paper, PaperLine, 0.45), 1));
-    for (int x = 12; x < e.width; x += 14)
-        p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, e.height));
-    for (int y = 12; y < e.height; y += 14)
-        p.drawLine(QPointF(0, y + 0.5), QPointF(e.width, y + 0.5));
-    p.restore();
-    return im;
-}
-
 // The sheet of the two-number exercises: a line under every problem row.
 QImage rowSheet(const ManifestEntry& e, int firstBase, int step, int rows)
 {

@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
+# Continuous integration builds with warnings as errors.
+NUMLAB_WERROR="${NUMLAB_WERROR:-ON}" "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/support/offscreen.json"
 cd "$build"
