@@ -1,7 +1,7 @@
 #pragma once
 // What the pictures name beyond the program's shared names (exercise titles
 // and range captions, shell/Names.h): the main menu's categories.
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "../platform/Bitmaps.h"
 #include "../platform/Clock.h"
 #include "../platform/Cursors.h"
-#include "../shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QApplication>
 #include <QBitmap>

@@ -2,7 +2,7 @@
 // What the menus know about the fifteen exercises: which ranges each one
 // offers, whether it prints, and how the main menu groups the exercises into
 // categories. Titles, range captions and file-name words are in shell/Names.h.
-#include "../shell/Names.h"
+#include "common/Names.h"
 
 #include <QString>
 

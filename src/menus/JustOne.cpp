@@ -2,8 +2,8 @@
 
 #include "../platform/InstanceLock.h"
 #include "../platform/StageWindow.h"
-#include "../shell/Application.h"
-#include "../shell/Startup.h"
+#include "common/Application.h"
+#include "common/Shared.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "../platform/Bitmaps.h"
 #include "../platform/Cursors.h"
-#include "../shell/HelpForm.h"
-#include "../shell/Shared.h"
+#include "HelpForm.h"
+#include "common/Shared.h"
 #include "ExerciseCatalog.h"
 #include "ExerciseFactory.h"
 #include "NameEdit.h"

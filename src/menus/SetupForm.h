@@ -7,7 +7,7 @@
 #include "../controls/ImageList.h"
 #include "../controls/Pictures.h"
 #include "../controls/Screen.h"
-#include "AppearButton.h"
+#include "controls/AppearButton.h"
 
 #include <array>
 #include <memory>

@@ -5,8 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "shell/Shared.h"
-#include "shell/Startup.h"
+#include "common/Shared.h"
 
 #include <QDir>
 #include <QFileInfo>

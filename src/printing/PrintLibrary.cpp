@@ -2,7 +2,7 @@
 
 #include "ShortStringText.h"
 #include "platform/Messages.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QFileInfo>
 #include <QLibrary>

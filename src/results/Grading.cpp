@@ -3,7 +3,7 @@
 #include "../platform/Errors.h"
 #include "../platform/Locale.h"
 #include "../platform/TextFile.h"
-#include "../shell/Shared.h"
+#include "common/Shared.h"
 
 namespace numlab {
 

@@ -2,7 +2,7 @@
 
 #include "../platform/Messages.h"
 #include "../platform/Paths.h"
-#include "../shell/Shared.h"
+#include "common/Shared.h"
 #include "SessionLog.h"
 
 #include <QDir>

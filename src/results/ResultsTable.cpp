@@ -3,7 +3,7 @@
 #include "../platform/FileLock.h"
 #include "../platform/Paths.h"
 #include "../platform/TextFile.h"
-#include "../shell/Names.h"
+#include "common/Names.h"
 
 namespace numlab {
 

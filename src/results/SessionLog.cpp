@@ -5,7 +5,7 @@
 #include "../platform/Locale.h"
 #include "../platform/Paths.h"
 #include "../platform/TextFile.h"
-#include "../shell/Shared.h"
+#include "common/Shared.h"
 
 namespace numlab {
 

@@ -3,7 +3,7 @@
 #include "../controls/Pictures.h"
 #include "../controls/ScreenFont.h"
 #include "../platform/Bitmaps.h"
-#include "../shell/Shared.h"
+#include "common/Shared.h"
 #include "ResultsFolder.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "../platform/IniFile.h"
 #include "../platform/TextFile.h"
-#include "Shared.h"
+#include "common/Shared.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 
 #include "../platform/Stage.h"
 #include "../results/TableForms.h"
-#include "Application.h"
+#include "common/Application.h"
 #include "../menus/SelectForm.h"
 #include "../menus/SetupForm.h"
-#include "HelpForm.h"
+#include "menus/HelpForm.h"
 
 #include <QPointer>
 

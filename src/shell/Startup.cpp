@@ -10,12 +10,12 @@
 #include "../platform/StageWindow.h"
 #include "../results/Grading.h"
 #include "../results/ResultsFolder.h"
-#include "Application.h"
-#include "ErrorHandler.h"
-#include "HelpForm.h"
-#include "IntroForm.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
+#include "menus/HelpForm.h"
+#include "menus/IntroForm.h"
 #include "LongLivedScreens.h"
-#include "Shared.h"
+#include "common/Shared.h"
 
 #include <QPointer>
 

@@ -24,6 +24,5 @@ extern void (*startTrace)(const char* step);
 
 // The title every copy of the program carries; the instance lock is named
 // after it.
-inline const QString ApplicationTitle = QStringLiteral("Zorbeta Matematika");
 
 } // namespace numlab

@@ -4,9 +4,9 @@
 #include "../platform/DisplayMode.h"
 #include "../platform/InstanceLock.h"
 #include "../platform/Locale.h"
-#include "Application.h"
+#include "common/Application.h"
 #include "FirstStart.h"
-#include "Shared.h"
+#include "common/Shared.h"
 #include "StartOptions.h"
 #include "Startup.h"
 

@@ -16,7 +16,7 @@
 #include "exercises/framework/ExerciseScreen.h"
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

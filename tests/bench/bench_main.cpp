@@ -16,9 +16,9 @@
 #include "menus/SessionSettings.h"
 #include "platform/Messages.h"
 #include "platform/StageWindow.h"
-#include "shell/Application.h"
-#include "shell/Shared.h"
-#include "shell/IntroForm.h"
+#include "common/Application.h"
+#include "common/Shared.h"
+#include "menus/IntroForm.h"
 #include "shell/Startup.h"
 #include "platform/Locale.h"
 

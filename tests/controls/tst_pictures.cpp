@@ -7,8 +7,8 @@
 #include "controls/Screen.h"
 #include "platform/Cursors.h"
 #include "platform/Stage.h"
-#include "shell/HelpForm.h"
-#include "shell/Shared.h"
+#include "menus/HelpForm.h"
+#include "common/Shared.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

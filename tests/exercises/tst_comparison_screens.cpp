@@ -17,10 +17,10 @@
 #include "platform/Locale.h"
 #include "platform/TextFile.h"
 #include "results/Grading.h"
-#include "shell/Application.h"
-#include "shell/ErrorHandler.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
 #include "shell/LongLivedScreens.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QFile>
 #include <QPointer>

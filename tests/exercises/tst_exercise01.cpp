@@ -8,7 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/Locale.h"
 #include "platform/TextFile.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -135,11 +135,9 @@ void Exercise07Test::layout()
         QVERIFY(QRect(0, 0, 640, 480).contains(g.mark));
         QVERIFY(!g.left.intersects(g.sign) && !g.sign.intersects(g.right) && !g.right.intersects(g.mark));
     }
-    QCOMPARE(ex07::papersFor(10).left, true);
-    QCOMPARE(ex07::papersFor(10).right, false);
-    QCOMPARE(ex07::papersFor(20).right, true);
-    QCOMPARE(ex07::usesSecondColumn(10), false);
-    QCOMPARE(ex07::usesSecondColumn(20), true);
+    QCOMPARE(comparison::twentyPlacePapers(10).left, true);
+    QCOMPARE(comparison::twentyPlacePapers(10).right, false);
+    QCOMPARE(comparison::twentyPlacePapers(20).right, true);
 }
 
 void Exercise07Test::do100_data()

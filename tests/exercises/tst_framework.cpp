@@ -7,7 +7,7 @@
 #include "results/Grading.h"
 #include "results/SessionLog.h"
 #include "platform/TextFile.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QtTest>
 #include <cmath>

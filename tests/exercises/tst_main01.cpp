@@ -24,11 +24,11 @@
 #include "results/Grading.h"
 #include "results/SessionLog.h"
 #include "results/TableForms.h"
-#include "shell/Application.h"
-#include "shell/ErrorHandler.h"
-#include "shell/HelpForm.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
+#include "menus/HelpForm.h"
 #include "shell/LongLivedScreens.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QDir>
 #include <QFile>

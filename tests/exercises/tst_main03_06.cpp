@@ -23,10 +23,10 @@
 #include "results/Grading.h"
 #include "results/SessionLog.h"
 #include "results/TableForms.h"
-#include "shell/Application.h"
-#include "shell/ErrorHandler.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
 #include "shell/LongLivedScreens.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QFile>
 #include <QtTest>

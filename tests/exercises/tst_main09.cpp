@@ -12,9 +12,9 @@
 #include "menus/SetupForm.h"
 #include "platform/Locale.h"
 #include "results/Grading.h"
-#include "shell/Application.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Shared.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
+#include "common/Shared.h"
 
 #include <QtTest>
 #include <memory>

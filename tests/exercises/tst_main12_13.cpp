@@ -21,10 +21,10 @@
 #include "platform/TextFile.h"
 #include "printing/ShortStringText.h"
 #include "results/Grading.h"
-#include "shell/Application.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Names.h"
-#include "shell/Shared.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
+#include "common/Names.h"
+#include "common/Shared.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,8 +12,8 @@
 #include "platform/TextFile.h"
 #include "results/SessionLog.h"
 #include "results/TableForms.h"
-#include "shell/Application.h"
-#include "shell/Shared.h"
+#include "common/Application.h"
+#include "common/Shared.h"
 
 #include <QFile>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "exercises/framework/Rational.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QHash>
 #include <QRegularExpression>

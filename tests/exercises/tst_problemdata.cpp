@@ -6,7 +6,7 @@
 #include "exercises/framework/Random.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QtTest>
 

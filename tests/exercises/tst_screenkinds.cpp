@@ -17,9 +17,9 @@
 #include "results/ResultsTable.h"
 #include "results/SessionLog.h"
 #include "results/TableForms.h"
-#include "shell/Application.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Shared.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
+#include "common/Shared.h"
 
 #include <QMouseEvent>
 #include <QtTest>

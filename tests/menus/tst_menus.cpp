@@ -18,11 +18,11 @@
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
 #include "platform/Stage.h"
-#include "shell/Application.h"
-#include "shell/HelpForm.h"
-#include "shell/IntroForm.h"
+#include "common/Application.h"
+#include "menus/HelpForm.h"
+#include "menus/IntroForm.h"
 #include "shell/LongLivedScreens.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 #include "shell/Startup.h"
 
 #include <QClipboard>

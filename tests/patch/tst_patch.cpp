@@ -5,6 +5,7 @@
 #include "patch/Installer.h"
 #include "patch/UOprava.h"
 #include "platform/InstanceLock.h"
+#include "common/Shared.h"
 #include "shell/Startup.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "exercises/ex01/Exercise01.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <QString>
 

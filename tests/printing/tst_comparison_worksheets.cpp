@@ -11,7 +11,7 @@
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
 #include "printing/PrintLibrary.h"
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -9,8 +9,8 @@
 #include "exercises/framework/Random.h"
 #include "printing/PrintLibrary.h"
 #include "printing/ShortStringText.h"
-#include "shell/Names.h"
-#include "shell/Shared.h"
+#include "common/Names.h"
+#include "common/Shared.h"
 
 #include <QFile>
 #include <QRegularExpression>

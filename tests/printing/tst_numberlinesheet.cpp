@@ -7,7 +7,7 @@
 #include "exercises/ex09/Exercise09.h"
 #include "exercises/framework/Random.h"
 #include "printing/PrintLibrary.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QFile>
 #include <QRegularExpression>

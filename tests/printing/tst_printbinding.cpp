@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "platform/TextFile.h"
 #include "printing/PrintLibrary.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QDir>
 #include <QFile>

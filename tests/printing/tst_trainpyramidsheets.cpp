@@ -11,7 +11,7 @@
 #include "printing/PrintLibrary.h"
 #include "printing/ShortStringText.h"
 #include "platform/Locale.h"
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -11,7 +11,7 @@
 #include "exercises/ex04/Exercise04.h"
 #include "exercises/ex05/Exercise05.h"
 #include "printing/PrintLibrary.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QFile>
 #include <QRegularExpression>

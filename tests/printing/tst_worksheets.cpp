@@ -5,7 +5,7 @@
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "printing/PrintLibrary.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QFile>
 #include <QLibrary>

@@ -11,7 +11,7 @@
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "results/FinishedSession.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

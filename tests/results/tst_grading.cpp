@@ -3,7 +3,7 @@
 #include "platform/Errors.h"
 #include "results/Grading.h"
 #include "results/SessionLog.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include "platform/Errors.h"
 #include "results/ResultsTable.h"
 #include "results/TableForms.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "platform/Stage.h"
 #include "results/TableForms.h"
 #include "shell/LongLivedScreens.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QLabel>
 #include <QtTest>

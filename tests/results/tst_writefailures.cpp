@@ -11,9 +11,9 @@
 #include "results/Grading.h"
 #include "results/ResultsFolder.h"
 #include "results/TableForms.h"
-#include "shell/Application.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Shared.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
+#include "common/Shared.h"
 #include "shell/Startup.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 #include "shell/FirstStart.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 #include "shell/StartOptions.h"
 
 #include <QTemporaryDir>

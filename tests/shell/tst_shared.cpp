@@ -2,7 +2,7 @@
 // program responsive without burning a core.
 #include "TestSupport.h"
 #include "platform/Clock.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

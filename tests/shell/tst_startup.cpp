@@ -3,10 +3,10 @@
 #include "TestSupport.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
-#include "shell/Application.h"
-#include "shell/HelpForm.h"
-#include "shell/IntroForm.h"
-#include "shell/Shared.h"
+#include "common/Application.h"
+#include "menus/HelpForm.h"
+#include "menus/IntroForm.h"
+#include "common/Shared.h"
 #include "shell/Startup.h"
 
 #include <QTimer>

@@ -16,11 +16,11 @@
 #include "results/ResultsTable.h"
 #include "results/SessionLog.h"
 #include "results/TableForms.h"
-#include "shell/Application.h"
-#include "shell/ErrorHandler.h"
+#include "common/Application.h"
+#include "common/ErrorHandler.h"
 #include "shell/LongLivedScreens.h"
-#include "shell/Names.h"
-#include "shell/Shared.h"
+#include "common/Names.h"
+#include "common/Shared.h"
 
 #include <QCoreApplication>
 #include <QEvent>

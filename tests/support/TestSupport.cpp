@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "DataPack.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,11 +14,11 @@
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
 #include "platform/Stage.h"
-#include "shell/Application.h"
-#include "shell/HelpForm.h"
-#include "shell/IntroForm.h"
-#include "shell/Names.h"
-#include "shell/Shared.h"
+#include "common/Application.h"
+#include "menus/HelpForm.h"
+#include "menus/IntroForm.h"
+#include "common/Names.h"
+#include "common/Shared.h"
 #include "shell/Startup.h"
 
 #include <QDir>

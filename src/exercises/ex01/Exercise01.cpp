@@ -4,8 +4,8 @@
 #include "exercises/framework/HalfRule.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
-#include "shell/Names.h"
-#include "shell/Shared.h"
+#include "common/Names.h"
+#include "common/Shared.h"
 
 #include <algorithm>
 

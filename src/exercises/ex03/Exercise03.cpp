@@ -3,7 +3,7 @@
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <algorithm>
 #include <cmath>

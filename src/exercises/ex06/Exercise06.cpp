@@ -4,7 +4,7 @@
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
 #include "printing/ShortStringText.h"
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/HalfRule.h"
 #include "exercises/framework/Random.h"
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <algorithm>
 #include <utility>
@@ -198,16 +198,6 @@ DataFileLayout dataLayout()
 comparison::ProblemGeometry geometry(int k)
 {
     return comparison::twentyPlaceGeometry(k);
-}
-
-Papers papersFor(int shownCount)
-{
-    return Papers{shownCount >= comparison::RowsPerColumn, shownCount >= 2 * comparison::RowsPerColumn};
-}
-
-bool usesSecondColumn(int shownCount)
-{
-    return shownCount > comparison::RowsPerColumn;
 }
 
 std::vector<Problem> VygenerujDo100(int count)

@@ -5,7 +5,7 @@
 // c . d); the pupil clicks the sign card between them to "=", "<" or ">".
 // Nothing is typed. The screen TMainForm07 lays out the labels, cards and
 // marks and calls these.
-#include "Comparison.h"
+#include "exercises/comparison/Comparison.h"
 #include "exercises/framework/Exercise.h"
 
 #include <QString>
@@ -49,12 +49,6 @@ DataFileLayout dataLayout();
 
 // Where the controls of problem k stand (two columns of ten).
 comparison::ProblemGeometry geometry(int k);
-// Which paper sheets a page shows: the left from ten problems, the right at
-// twenty.
-Papers papersFor(int shownCount);
-// Whether a page uses the second column (places 11 to 20): only pages of
-// more than ten problems; on a page of ten they are hidden.
-bool usesSecondColumn(int shownCount);
 
 // The generators; each seeds the random source (Randomize) and makes count
 // problems.

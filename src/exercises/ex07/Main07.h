@@ -2,7 +2,7 @@
 // TMainForm07: the screen of exercise 07, comparing expressions. Twenty
 // places in two columns of ten, each two expression labels with a sign card
 // between them and a mark; a page of ten uses the left column only.
-#include "ComparisonScreen.h"
+#include "exercises/comparison/ComparisonScreen.h"
 #include "Exercise07.h"
 
 #include <vector>
@@ -21,7 +21,7 @@ protected:
     void VygenerujSestavu() override;
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
-    Papers papersFor(int shownCount) const override { return ex07::papersFor(shownCount); }
+    Papers papersFor(int shownCount) const override { return comparison::twentyPlacePapers(shownCount); }
     PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:

@@ -2,7 +2,7 @@
 
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <QColor>
 #include <algorithm>

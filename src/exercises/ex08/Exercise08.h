@@ -6,7 +6,7 @@
 // differ, types into the box under the card by how much the greater side
 // exceeds the smaller. The screen TMainForm08 lays out the controls and
 // calls these.
-#include "exercises/ex07/Comparison.h"
+#include "exercises/comparison/Comparison.h"
 #include "exercises/framework/Exercise.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 // and under it the box for the difference, and a mark. The first set shows
 // slkoliko.Bmp in the cards, every later set the question mark.
 #include "Exercise08.h"
-#include "exercises/ex07/ComparisonScreen.h"
+#include "exercises/comparison/ComparisonScreen.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "exercises/framework/PrintProblems.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
-#include "shell/Names.h"
+#include "common/Names.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // written in the data line, which holds for every digit its "A" can become.
 // The quantity texts keep their "^" and "_" markers: the screen's labels
 // raise or lower the next character, the worksheet prints it so.
-#include "exercises/ex07/Comparison.h"
+#include "exercises/comparison/Comparison.h"
 #include "exercises/framework/Exercise.h"
 
 #include <QString>

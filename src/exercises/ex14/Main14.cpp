@@ -1,7 +1,5 @@
 #include "Main14.h"
 
-#include "exercises/ex07/Exercise07.h"
-
 namespace numlab::ex14 {
 
 TMainForm14::TMainForm14(QWidget* parent)
@@ -30,7 +28,7 @@ bool TMainForm14::isProblemRight(int k)
 Papers TMainForm14::papersFor(int shownCount) const
 {
     // The sheets of exercise 07, by its rule.
-    return ex07::papersFor(shownCount);
+    return comparison::twentyPlacePapers(shownCount);
 }
 
 PrintResult TMainForm14::VytiskniSestavu(const char* entryPoint, int problemCount)

@@ -3,7 +3,7 @@
 // pages and cards of exercise 07; the labels raise and lower the characters
 // after "^" and "_".
 #include "Exercise14.h"
-#include "exercises/ex07/ComparisonScreen.h"
+#include "exercises/comparison/ComparisonScreen.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
 #include "results/ResultsTable.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 namespace numlab::ex15 {
 

@@ -1,7 +1,7 @@
 #include "PexesoCard.h"
 
 #include "platform/Bitmaps.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QMouseEvent>
 #include <QPainter>

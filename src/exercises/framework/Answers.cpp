@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Locale.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "DataFiles.h"
 
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 namespace numlab {
 

@@ -52,8 +52,8 @@
 #include "PageSession.h"
 #include "ProblemData.h"
 
-#include "shell/Names.h"
-#include "shell/Shared.h"
+#include "common/Names.h"
+#include "common/Shared.h"
 
 #include <QColor>
 #include <QRect>

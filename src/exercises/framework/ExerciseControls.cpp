@@ -3,7 +3,7 @@
 #include "controls/ScreenFont.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

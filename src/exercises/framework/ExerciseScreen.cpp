@@ -4,7 +4,7 @@
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
-#include "shell/Shared.h"
+#include "common/Shared.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "platform/Cursors.h"
 #include "results/FinishedSession.h"
 #include "results/TableForms.h"
-#include "shell/HelpForm.h"
-#include "shell/Shared.h"
+#include "menus/HelpForm.h"
+#include "common/Shared.h"
 
 namespace numlab {
 

@@ -24,7 +24,7 @@
 #include "Exercise.h"
 #include "controls/Pictures.h"
 #include "controls/Screen.h"
-#include "menus/AppearButton.h"
+#include "controls/AppearButton.h"
 #include "results/SessionLog.h"
 
 #include <QStringList>

@@ -95,4 +95,9 @@ ProblemGeometry twentyPlaceGeometry(int k, int labelHeight)
     return g;
 }
 
+Papers twentyPlacePapers(int shownCount)
+{
+    return Papers{shownCount >= RowsPerColumn, shownCount >= 2 * RowsPerColumn};
+}
+
 } // namespace numlab::comparison

@@ -13,6 +13,10 @@ inline const QString NotConfiguredMarker = QStringLiteral("Chyba");
 extern QString DataDir;
 extern QString ResultsDir;
 
+// The application title: the window title, and the name of the single-instance
+// lock that numlab holds and numlab-patch tests.
+inline const QString ApplicationTitle = QStringLiteral("Zorbeta Matematika");
+
 // The INI file, its section and keys.
 inline const QString IniFileName = QStringLiteral("Zorbeta.ini");
 inline const QString IniSection = QStringLiteral("MAT");

@@ -4,7 +4,7 @@
 // continue and print buttons. The animation plays once per change; the button
 // is enabled after it only if it is still due then, so a change made while
 // the frames play (the name emptied) is never overtaken by the animation.
-#include "../controls/ImageList.h"
+#include "ImageList.h"
 
 #include <QPixmap>
 #include <QPointer>

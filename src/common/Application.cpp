@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "../platform/Clock.h"
+#include "platform/Clock.h"
 
 #include <QDebug>
 #include <QSocketNotifier>

@@ -1,9 +1,9 @@
 #include "Shared.h"
 
-#include "../platform/Clock.h"
-#include "../platform/IniFile.h"
-#include "../platform/Paths.h"
-#include "../platform/Sound.h"
+#include "platform/Clock.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Sound.h"
 
 #include <cmath>
 

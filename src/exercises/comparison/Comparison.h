@@ -97,5 +97,8 @@ inline constexpr int SignHeight = 32;
 // labelHeight: 20 for plain labels, more where a lowered character must fit.
 inline constexpr int RowsPerColumn = 10;
 ProblemGeometry twentyPlaceGeometry(int k, int labelHeight = 20);
+// Which paper sheets a page of twenty places shows: the left from ten
+// problems, the right at twenty.
+Papers twentyPlacePapers(int shownCount);
 
 } // namespace numlab::comparison

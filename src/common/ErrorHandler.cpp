@@ -1,7 +1,7 @@
 #include "ErrorHandler.h"
 
-#include "../platform/Errors.h"
-#include "../platform/Messages.h"
+#include "platform/Errors.h"
+#include "platform/Messages.h"
 #include "Application.h"
 
 #include <QDir>

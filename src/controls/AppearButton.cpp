@@ -1,8 +1,8 @@
 #include "AppearButton.h"
 
-#include "../controls/Pictures.h"
-#include "../platform/Bitmaps.h"
-#include "../shell/Shared.h"
+#include "Pictures.h"
+#include "platform/Bitmaps.h"
+#include "common/Shared.h"
 
 namespace numlab {
 

@@ -1,9 +1,9 @@
 #include "IntroForm.h"
 
-#include "../platform/Bitmaps.h"
-#include "../platform/Clock.h"
-#include "Application.h"
-#include "Shared.h"
+#include "platform/Bitmaps.h"
+#include "platform/Clock.h"
+#include "common/Application.h"
+#include "common/Shared.h"
 
 namespace numlab {
 

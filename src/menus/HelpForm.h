@@ -2,7 +2,7 @@
 // The help screen: shows one help or credits picture over the screen that
 // opened it, until it is clicked. The picture is read again every time the
 // screen is shown.
-#include "../controls/Screen.h"
+#include "controls/Screen.h"
 
 namespace numlab {
 

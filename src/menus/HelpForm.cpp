@@ -1,7 +1,7 @@
 #include "HelpForm.h"
 
-#include "../platform/Bitmaps.h"
-#include "Shared.h"
+#include "platform/Bitmaps.h"
+#include "common/Shared.h"
 
 namespace numlab {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The intro screen: one picture shown at start while the main screens are
 // created, for ten seconds at most unless it is clicked.
-#include "../controls/Screen.h"
+#include "controls/Screen.h"
 
 namespace numlab {
 
