@@ -1,17 +1,16 @@
 #pragma once
-// What the pictures name beyond the program's shared names (exercise titles
-// and range captions, shell/Names.h): the main menu's categories.
+// What the pictures name beyond the program's own catalogue: the captions of
+// the main menu's category buttons. Which exercise stands in which category
+// and slot is the menu's (menus/ExerciseCatalog.h); titles and range
+// captions are the program's shared names (common/Names.h).
+#include "menus/ExerciseCatalog.h"
 #include "common/Names.h"
 
 #include <QString>
 
 namespace numlab::datapack {
 
-// The menu category (1 to 6) an exercise belongs to.
-int exerciseCategory(int exercise);
-// The exercises of a category, first and last.
-int firstExercise(int category);
-int lastExercise(int category);
+
 // The caption of a category button.
 QString categoryCaption(int category);
 

@@ -107,14 +107,9 @@ const QImage& cachedPanelGround(int category)
     return panels.at(category - 1);
 }
 
-int slotOf(int exercise)
-{
-    return exercise - firstExercise(exerciseCategory(exercise)) + 1;
-}
-
 QImage exerciseButton(int exercise, Look look)
 {
-    const QRect slot = slotRect(slotOf(exercise));
+    const QRect slot = slotRect(exerciseSlot(exercise));
     QImage im = crop(cachedPanelGround(exerciseCategory(exercise)), slot);
     QPainter p(&im);
     drawExerciseButton(p, QRectF(0, 0, slot.width(), slot.height()), exercise, look);
@@ -125,8 +120,8 @@ QImage panel(int category)
 {
     QImage im = cachedPanelGround(category);
     QPainter p(&im);
-    for (int ex = firstExercise(category); ex <= lastExercise(category); ++ex)
-        p.drawImage(slotRect(slotOf(ex)).topLeft(), exerciseButton(ex, Look::Normal));
+    for (int slot = 1; slot <= categoryExerciseCount(category); ++slot)
+        p.drawImage(slotRect(slot).topLeft(), exerciseButton(exerciseInSlot(category, slot), Look::Normal));
     return im;
 }
 

@@ -1,33 +1,41 @@
 // numlab-datapack: writes the installation data pack and the initial results
-// directory.
-//   numlab-datapack DATA_DIR [RESULTS_DIR]
-//   numlab-datapack --icons DIR      the program's icon, in an icon theme's layout
+// directory, or the program's icon (CommandLine.h: the usage).
 #include "AppIcon.h"
+#include "CommandLine.h"
 #include "DataPack.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <exception>
+
+using namespace numlab::datapack;
 
 int main(int argc, char** argv)
 {
     // Drawing needs fonts but never a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        QTextStream(stderr) << "usage: numlab-datapack DATA_DIR [RESULTS_DIR]\n";
-        return 2;
+    // The command line is read before anything is drawn: a usage error
+    // writes nothing.
+    const DataPackCommand command = parseDataPackCommand(app.arguments());
+    switch (command.outcome) {
+    case DataPackCommand::Outcome::ShowHelp:
+        QTextStream(stdout) << command.text;
+        return 0;
+    case DataPackCommand::Outcome::Error:
+        QTextStream(stderr) << command.text;
+        return UsageErrorStatus;
+    case DataPackCommand::Outcome::Run:
+        break;
     }
     try {
-        if (args.at(1) == QLatin1String("--icons") && args.size() > 2) {
-            numlab::datapack::writeAppIcons(args.at(2));
+        if (!command.iconsDir.isEmpty()) {
+            writeAppIcons(command.iconsDir);
             return 0;
         }
-        numlab::datapack::writeDataPack(args.at(1));
-        if (args.size() > 2)
-            numlab::datapack::writeInitialResults(args.at(2));
+        writeDataPack(command.dataDir);
+        if (!command.resultsDir.isEmpty())
+            writeInitialResults(command.resultsDir);
     } catch (const std::exception& e) {
         QTextStream(stderr) << "numlab-datapack: " << e.what() << "\n";
         return 1;

@@ -10,32 +10,14 @@
 #   frame_ms    longest frame of exercise 01's continue animation, drawn
 #               and sent to the display      target <= 20 ms (its step)
 #   frame_cpu_ms  the processor time of that frame in numlab itself
-# and, for every exercise and range of the table below (medians):
+# and, for every offered range of every exercise that prints (numlab-bench
+# ranges asks the catalogue), the medians of:
 #   records_ms  a 50-problem worksheet's records   target <= 5 ms
 #   page_ms     continue clicked to the next page painted   target <= 50 ms
 #   session_MB  peak memory of a whole 50-problem session   target <= 60 MB
 # Then scripts/package-check.sh builds, installs, starts and removes the
 # Debian package (slow, needs root or sudo; NUMLAB_BENCH_PACKAGE=0 skips it).
 set -euo pipefail
-
-# The exercises the benchmark times, one line each: "exercise: ranges".
-# Each exercise adds its own line.
-exercises='
-01: 1 2 3 4 5 6
-02: 1 2 3 4 5 6
-03: 2 3 4 5 6
-04: 2 3 4 5 6
-05: 2 3 4 5 6
-06: 2 3 4 5
-07: 2 3 4 5
-08: 2 3 4 5
-09: 2 3 4 5 6
-10: 2 3 4 5
-11: 2 3 4 5
-12: 2 3 4 5 6
-13: 2 3 4 5
-14: 3 4 5 6
-'
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${RUNS:-7}"
@@ -55,6 +37,9 @@ unset QT_QPA_PLATFORM
 printf '[MAT]\r\nCD=%s\r\nHD=%s\r\n' "$tmp/data" "$tmp/results" > "$XDG_CONFIG_HOME/Zorbeta.ini"
 
 bench="$build/tests/bench/numlab-bench"
+# The exercises and ranges timed below, one line each ("01: 1 2 3 4 5 6"):
+# every offered range of every exercise that prints, as the catalogue says.
+exercises="$("$bench" ranges)"
 run() { NUMLAB_BENCH_T0=$(date +%s%N) exec "$bench" "$@"; }
 for i in $(seq "$runs"); do
   (run bare) 2>/dev/null

@@ -82,6 +82,27 @@ int exerciseInSlot(int category, int slot)
     return Slots[category - 1][slot - 1];
 }
 
+int exerciseCategory(int exercise)
+{
+    for (int category = 1; category <= CategoryCount; ++category) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (exercise != 0 && exerciseInSlot(category, slot) == exercise)
+                return category;
+        }
+    }
+    return 0;
+}
+
+int exerciseSlot(int exercise)
+{
+    const int category = exerciseCategory(exercise);
+    for (int slot = 1; category && slot <= 3; ++slot) {
+        if (exerciseInSlot(category, slot) == exercise)
+            return slot;
+    }
+    return 0;
+}
+
 QString categoryPanelPicture(int category)
 {
     return validCategory(category) ? QString::fromLatin1(Panels[category - 1]) : QString();

@@ -24,6 +24,10 @@ bool printOffered(int exercise);
 int categoryExerciseCount(int category);
 // The exercise in slot 1 to 3 of the category, 0 when the slot is empty.
 int exerciseInSlot(int category, int slot);
+// The category (1 to 6) and the slot in it (1 to 3) of the exercise; 0 for
+// a number that is no exercise.
+int exerciseCategory(int exercise);
+int exerciseSlot(int exercise);
 // The exercise-list panel of the category ("right_01.bmp", "righ_042.bmp").
 QString categoryPanelPicture(int category);
 

@@ -3,12 +3,8 @@
 // creates its screen. Each exercise registers its creator once; the setup
 // screen creates the screen of the chosen exercise through createExercise().
 //
-// Registration: call registerExercise(NN, creator) before the setup screen
-// can be used (for example from one registration function of the exercises
-// that program start calls). numlab_core is a static library, so a source
-// file whose only job is a static registering object would be dropped by the
-// linker; NUMLAB_REGISTER_EXERCISE works only in a file something else
-// refers to.
+// Registration: registerExercises() (exercises/Exercises.h), which program
+// start calls, registers every exercise before the setup screen can be used.
 #include <QPointer>
 #include <functional>
 
@@ -37,12 +33,5 @@ QPointer<Screen> createExercise(int exercise);
 QString exerciseUnavailableCaption();
 QString exerciseUnavailableText();
 
-struct ExerciseRegistration {
-    ExerciseRegistration(int exercise, ExerciseCreator creator) { registerExercise(exercise, std::move(creator)); }
-};
-
 } // namespace numlab
 
-#define NUMLAB_REGISTER_EXERCISE(number, ScreenClass)                                                        \
-    static const ::numlab::ExerciseRegistration numlabExerciseRegistration##ScreenClass(                     \
-        number, []() -> ::numlab::Screen* { return new ScreenClass(); })

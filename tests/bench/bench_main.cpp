@@ -9,9 +9,13 @@
 //   animation  program start, then the continue animation of exercise 01 on
 //          the scaled stage: the longest frame (the window's update, drawn
 //          and sent to the display) in ms, and the frame count
+//   ranges the exercises and ranges the exercise measurements cover, one
+//          line "NN: R R ..." per exercise: every range the catalogue offers
+//          of every exercise that prints a worksheet
 #include "ExerciseBench.h"
 #include "exercises/Exercises.h"
 #include "exercises/framework/ExerciseScreen.h"
+#include "menus/ExerciseCatalog.h"
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
 #include "platform/Messages.h"
@@ -164,12 +168,31 @@ double cpuMs()
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
+void printOfferedRanges()
+{
+    for (int exercise = 1; exercise <= ExerciseCount; ++exercise) {
+        if (!printOffered(exercise))
+            continue;
+        std::printf("%02d:", exercise);
+        for (int range = 1; range <= RangeCount; ++range) {
+            if (rangeOffered(exercise, range))
+                std::printf(" %d", range);
+        }
+        std::printf("\n");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    BenchApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("start");
+    // The catalogue alone: no display needed.
+    if (mode == "ranges") {
+        printOfferedRanges();
+        return 0;
+    }
+    BenchApplication app(argc, argv);
     if (mode == "bare") {
         BareWindow w;
         w.showFullScreen();

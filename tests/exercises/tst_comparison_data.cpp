@@ -3,6 +3,7 @@
 // within its 89-pixel label at the screen face and with at most six
 // decimals, and the rules each file's lines keep.
 #include "TestSupport.h"
+#include "Tables.h"
 #include "Templates.h"
 #include "controls/ScreenFont.h"
 #include "controls/SuperSubLabel.h"
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int Draws = 10000;
 constexpr int TimeBoundMs = 4000;
-
-TemplateTable packTable(const QString& name, const DataFileLayout& layout)
-{
-    TemplateTable table(layout);
-    table.loadLines(datapack::templateLines(name), name);
-    return table;
-}
 
 // Decimal places of the numbers in a text: "0,125 . 3" gives 3.
 int decimalsIn(const QString& text)
@@ -120,7 +114,7 @@ void ComparisonDataTest::generatorsWithinBounds()
     TemplateTable table;
     switch (exercise) {
     case 7:
-        table = packTable(ex07::info().range(range)->dataFile, ex07::dataLayout());
+        table = packTable(ex07::dataLayout(), ex07::info().range(range)->dataFile);
         page = [&] {
             std::vector<comparison::Sides> sides;
             for (const ex07::Problem& p : ex07::generate(range, 50, table))
@@ -129,7 +123,7 @@ void ComparisonDataTest::generatorsWithinBounds()
         };
         break;
     case 8:
-        table = packTable(ex08::info().range(range)->dataFile, ex08::dataLayout());
+        table = packTable(ex08::dataLayout(), ex08::info().range(range)->dataFile);
         page = [&] {
             std::vector<comparison::Sides> sides;
             for (const ex08::Problem& p : ex08::generate(range, 50, table))
@@ -138,7 +132,7 @@ void ComparisonDataTest::generatorsWithinBounds()
         };
         break;
     default:
-        table = packTable(ex14::info().range(range)->dataFile, ex14::dataLayout());
+        table = packTable(ex14::dataLayout(), ex14::info().range(range)->dataFile);
         page = [&] {
             std::vector<comparison::Sides> sides;
             for (const ex14::Problem& p : ex14::generate(50, table))
@@ -174,7 +168,7 @@ void ComparisonDataTest::generatorsWithinBounds()
 void ComparisonDataTest::ex07Sections()
 {
     for (int range = 2; range <= 5; ++range) {
-        const TemplateTable t = packTable(ex07::info().range(range)->dataFile, ex07::dataLayout());
+        const TemplateTable t = packTable(ex07::dataLayout(), ex07::info().range(range)->dataFile);
         QVERIFY(t.SectionCount(1) > 0 && t.SectionCount(2) > 0);
         for (int section = 1; section <= 3; ++section) {
             if (t.SectionCount(section) == 0)
@@ -204,7 +198,7 @@ void ComparisonDataTest::ex07Sections()
 void ComparisonDataTest::ex08ProductsFitRange()
 {
     for (int range = 2; range <= 5; ++range) {
-        const TemplateTable t = packTable(ex08::info().range(range)->dataFile, ex08::dataLayout());
+        const TemplateTable t = packTable(ex08::dataLayout(), ex08::info().range(range)->dataFile);
         QVERIFY(t.TemplateCount() > 0);
         for (int line = 1; line <= t.TemplateCount(); ++line) {
             const QString x = t.templateAt(line, 1);
@@ -239,7 +233,7 @@ void ComparisonDataTest::ex14Lines()
     const QStringList lines = datapack::templateLines(file);
     QVERIFY(lines.size() >= 30);
     QVERIFY(lines.size() <= 150);
-    const TemplateTable t = packTable(file, ex14::dataLayout());
+    const TemplateTable t = packTable(ex14::dataLayout(), file);
     QCOMPARE(t.TemplateCount(), int(lines.size()));
     static const QRegularExpression letterBesideA(QStringLiteral("[A-Za-z]A|A[A-Za-z]"));
     for (int line = 1; line <= t.TemplateCount(); ++line) {

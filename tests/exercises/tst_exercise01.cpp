@@ -1,7 +1,10 @@
-// Exercise 01 without widgets: the generators of the six ranges with their
-// conditions, half rule and display forms; the checking rules; the data
-// pack's templates; bounded retries on a template file that cannot work.
+// What exercise 01 alone has, without widgets: how its half rule spreads the
+// sums over a page, the variety of its template ranges, the signs of its
+// negative range and the denominators of its fractions, and the layout of
+// its page. Its generators, checking rules, data files and print generation
+// are in the two-operand family's tables (tst_twooperand.cpp).
 #include "TestSupport.h"
+#include "Tables.h"
 #include "Templates.h"
 #include "exercises/ex01/Exercise01.h"
 #include "exercises/framework/Random.h"
@@ -21,13 +24,6 @@ using ex01::Missing;
 using ex01::Problem;
 
 namespace {
-
-TemplateTable packTable(const QString& name)
-{
-    TemplateTable table(ex01::dataLayout());
-    table.loadLines(datapack::templateLines(name), name);
-    return table;
-}
 
 QString dataFileOf(int range)
 {
@@ -68,25 +64,9 @@ Sum3 completed(const Problem& p)
     return {r.A, r.B, r.A + r.B};
 }
 
-Problem sumProblem(Missing missing, double a, double b, double c)
-{
-    Problem p;
-    p.missing = missing;
-    p.record = {missing == Missing::FirstAddend ? 0 : a, missing == Missing::SecondAddend ? 0 : b,
-                missing == Missing::Sum ? 0 : c, 0};
-    return p;
-}
 
-Problem fractionProblem(double a, double b, double c, double d)
-{
-    Problem p;
-    p.record = {a, b, c, d};
-    return p;
-}
 
 } // namespace
-
-Q_DECLARE_METATYPE(numlab::ex01::Problem)
 
 class Exercise01Test : public QObject {
     Q_OBJECT
@@ -98,66 +78,20 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings();
-    void layoutGeometry();
-    void range1StaysBelowTwenty();
+    void layoutKeepsControlsApart();
     void halfRule_data();
     void halfRule();
     void templateRanges_data();
     void templateRanges();
     void range5ShowsSumsWithBrackets();
     void range6ProperFractions();
-    void rightAnswers_data();
-    void rightAnswers();
-    void fractionAnswers_data();
-    void fractionAnswers();
-    void realTemplatesGenerateQuickly_data();
-    void realTemplatesGenerateQuickly();
-    void impossibleTemplateIsReportedAsDataFile_data();
-    void impossibleTemplateIsReportedAsDataFile();
-    void printGenerationUsesInstalledFiles();
 
 private:
     EngineRandomSource m_random{1};
 };
 
-void Exercise01Test::rangeSettings()
+void Exercise01Test::layoutKeepsControlsApart()
 {
-    const ExerciseInfo& info = ex01::info();
-    QCOMPARE(info.title(), QStringLiteral("Sčítání dvou čísel"));
-    QVERIFY(info.matchesCatalogue());
-    QCOMPARE(info.ranges.size(), size_t(6));
-    QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_01.bmp"));
-    QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help01.bmp"));
-    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk.dll"));
-    for (int range = 1; range <= 5; ++range) {
-        QCOMPARE(info.range(range)->pages.pageSize, 20);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR1"));
-        QCOMPARE(info.range(range)->pads, ScratchPads::None);
-    }
-    QCOMPARE(info.range(6)->pages.pageSize, 10);
-    QCOMPARE(QString::fromLatin1(info.printEntry(6)), QStringLiteral("TR1ZL"));
-    QCOMPARE(info.range(6)->pads, ScratchPads::Both);
-    QCOMPARE(info.range(1)->dataFile, QString());
-    QCOMPARE(info.range(4)->dataFile, QStringLiteral("\\Data\\P01des.dat"));
-    QCOMPARE(info.range(6)->papers.size(), size_t(2));
-    QCOMPARE(info.range(6)->papers[1].bitmap, QStringLiteral("\\Bitmap\\Mat\\01zl.bmp"));
-    QCOMPARE(info.subtitleBitmap(6), QStringLiteral("\\Bitmap\\Mat\\tt_zku.bmp"));
-    QCOMPARE(info.resultsFile(2), QStringLiteral("P01do100.res"));
-    QVERIFY(info.range(7) == nullptr);
-    QCOMPARE(rangeCaption(3), QStringLiteral("přes 100"));
-}
-
-void Exercise01Test::layoutGeometry()
-{
-    // Two columns of ten: problem 11 starts the right column.
-    QCOMPARE(ex01::geometry(1, false).mark, QRect(296, 105, 32, 32));
-    QCOMPARE(ex01::geometry(11, false).labels[0], QRect(373, 110, 50, 20));
-    QCOMPARE(ex01::geometry(20, false, 0).answer, QRect(373, 425, 50, 20));
-    // Fractions: two columns of five; the answer boxes stay on the sum's slot.
-    QCOMPARE(ex01::geometry(6, true).labels[3], QRect(447, 134, 50, 20));
-    QCOMPARE(ex01::geometry(10, true, 0).answer, QRect(521, 391, 50, 20));
-    QCOMPARE(ex01::geometry(10, true).denominatorAnswer, QRect(521, 414, 50, 20));
     for (int k = 1; k <= 20; ++k) {
         const bool fractions = k > 10;
         const int problem = fractions ? k - 10 : k;
@@ -181,25 +115,6 @@ void Exercise01Test::layoutGeometry()
     QCOMPARE(ex01::papersFor(true, 10).right, true);
 }
 
-void Exercise01Test::range1StaysBelowTwenty()
-{
-    QSet<int> forms;
-    for (int page = 0; page < 200; ++page) {
-        for (const Problem& p : ex01::VygenerujDo20(20)) {
-            forms.insert(int(p.missing));
-            const Sum3 s = completed(p);
-            QVERIFY(s.a >= 1 && s.b >= 1);
-            QVERIFY2(s.c < 20, qPrintable(QStringLiteral("%1 + %2").arg(s.a).arg(s.b)));
-            // The labels: the given numbers in decimal, "0" on the missing one.
-            const int slot = p.missingSlot();
-            const double values[3] = {s.a, s.b, s.c};
-            for (int i = 0; i < 3; ++i)
-                QCOMPARE(p.labels[i], i == slot ? QStringLiteral("0") : QString::number(values[i]));
-        }
-    }
-    QCOMPARE(forms, (QSet<int>{1, 2, 3}));
-}
-
 void Exercise01Test::halfRule_data()
 {
     QTest::addColumn<int>("range");
@@ -216,7 +131,7 @@ void Exercise01Test::halfRule()
 {
     QFETCH(int, range);
     QFETCH(int, count);
-    const TemplateTable table = range == 1 ? TemplateTable() : packTable(dataFileOf(range));
+    const TemplateTable table = range == 1 ? TemplateTable() : packTable(ex01::dataLayout(), dataFileOf(range));
     QSet<int> firstPlaces;
     for (int page = 0; page < 50; ++page) {
         const std::vector<Problem> problems = ex01::rules().generate(range, count, table);
@@ -242,7 +157,7 @@ void Exercise01Test::templateRanges_data()
 void Exercise01Test::templateRanges()
 {
     QFETCH(int, range);
-    const TemplateTable table = packTable(dataFileOf(range));
+    const TemplateTable table = packTable(ex01::dataLayout(), dataFileOf(range));
     QSet<QString> shapes;
     bool sawDecimal = false;
     bool sawOver100 = false;
@@ -278,7 +193,7 @@ void Exercise01Test::templateRanges()
 
 void Exercise01Test::range5ShowsSumsWithBrackets()
 {
-    const TemplateTable table = packTable(dataFileOf(5));
+    const TemplateTable table = packTable(ex01::dataLayout(), dataFileOf(5));
     int negatives = 0;
     int positives = 0;
     for (int page = 0; page < 100; ++page) {
@@ -322,149 +237,6 @@ void Exercise01Test::range6ProperFractions()
         }
     }
     QCOMPARE(denominators, (QSet<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-}
-
-void Exercise01Test::rightAnswers_data()
-{
-    QTest::addColumn<Problem>("problem");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("right");
-    const Problem sum = sumProblem(Missing::Sum, 7, 0.5, 7.5);
-    QTest::newRow("7,5") << sum << "7,5" << true;
-    QTest::newRow("7,50") << sum << "7,50" << true;
-    QTest::newRow("7,4") << sum << "7,4" << false;
-    QTest::newRow("dot") << sum << "7.5" << false;
-    QTest::newRow("empty") << sum << "" << false;
-    QTest::newRow("minus alone") << sum << "-" << false;
-    QTest::newRow("huge") << sum << QString(400, QLatin1Char('9')) << false;
-    QTest::newRow("many digits") << sum << QString(300, QLatin1Char('9')) << false;
-    const Problem negative = sumProblem(Missing::Sum, -5, 2, -3);
-    QTest::newRow("(-5) + 2 = -3") << negative << "-3" << true;
-    QTest::newRow("(-5) + 2 = 3") << negative << "3" << false;
-    const Problem first = sumProblem(Missing::FirstAddend, 5, 7, 12);
-    QTest::newRow("? + 7 = 12") << first << "5" << true;
-    QTest::newRow("? + 7 = 12, 7") << first << "7" << false;
-    const Problem second = sumProblem(Missing::SecondAddend, 5, 7, 12);
-    QTest::newRow("5 + ? = 12") << second << "7" << true;
-    QTest::newRow("5 + ? = 12, 5") << second << "5" << false;
-    const Problem decimals = sumProblem(Missing::SecondAddend, 0.1, 0.2, 0.3);
-    QTest::newRow("0,1 + ? = 0,3") << decimals << "0,2" << true;
-    const Problem big = sumProblem(Missing::Sum, 9876, 5432, 15308);
-    QTest::newRow("9876 + 5432") << big << "15308" << true;
-}
-
-void Exercise01Test::rightAnswers()
-{
-    QFETCH(Problem, problem);
-    QFETCH(QString, answer);
-    QFETCH(bool, right);
-    QCOMPARE(ex01::rules().isRight(problem, answer), right);
-}
-
-void Exercise01Test::fractionAnswers_data()
-{
-    QTest::addColumn<Problem>("problem");
-    QTest::addColumn<QString>("numerator");
-    QTest::addColumn<QString>("denominator");
-    QTest::addColumn<bool>("right");
-    const Problem quarters = fractionProblem(1, 4, 1, 4);
-    QTest::newRow("1/4 + 1/4 = 1/2") << quarters << "1" << "2" << true;
-    QTest::newRow("1/4 + 1/4 = 2/4") << quarters << "2" << "4" << false;
-    QTest::newRow("empty numerator") << quarters << "" << "2" << false;
-    QTest::newRow("empty denominator") << quarters << "1" << "" << false;
-    QTest::newRow("zero denominator") << quarters << "1" << "0" << false;
-    QTest::newRow("minus alone") << quarters << "-" << "2" << false;
-    const Problem halves = fractionProblem(1, 2, 1, 2);
-    QTest::newRow("1/2 + 1/2 = 1/1") << halves << "1" << "1" << true;
-    QTest::newRow("1/2 + 1/2 = 2/2") << halves << "2" << "2" << false;
-    const Problem improper = fractionProblem(1, 2, 2, 3);
-    QTest::newRow("1/2 + 2/3 = 7/6") << improper << "7" << "6" << true;
-    QTest::newRow("1/2 + 2/3 = 14/12") << improper << "14" << "12" << false;
-    QTest::newRow("1/2 + 2/3 = 3/5") << improper << "3" << "5" << false;
-}
-
-void Exercise01Test::fractionAnswers()
-{
-    QFETCH(Problem, problem);
-    QFETCH(QString, numerator);
-    QFETCH(QString, denominator);
-    QFETCH(bool, right);
-    QCOMPARE(ex01::rules().isFractionRight(problem, numerator, denominator), right);
-}
-
-void Exercise01Test::realTemplatesGenerateQuickly_data()
-{
-    QTest::addColumn<int>("range");
-    for (int range = 1; range <= 6; ++range)
-        QTest::addRow("range %d", range) << range;
-}
-
-void Exercise01Test::realTemplatesGenerateQuickly()
-{
-    QFETCH(int, range);
-    const QString file = dataFileOf(range);
-    const TemplateTable table = file.isEmpty() ? TemplateTable() : packTable(file);
-    if (!file.isEmpty())
-        QVERIFY(table.TemplateCount() >= 5);
-    // Random seeding as in the program.
-    setRandomSource(nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    for (int page = 0; page < 20; ++page) {
-        QCOMPARE(int(ex01::rules().generate(range, ex01::info().range(range)->pages.pageSize, table).size()),
-                 ex01::info().range(range)->pages.pageSize);
-        QCOMPARE(int(ex01::rules().generate(range, 50, table).size()), 50);
-    }
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-}
-
-void Exercise01Test::impossibleTemplateIsReportedAsDataFile_data()
-{
-    QTest::addColumn<int>("range");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("do 100 from three digits") << 2 << QStringList{"A nnn B nn"};
-    QTest::newRow("do 100 from round hundreds") << 2 << QStringList{"A n00 B n00", "A nn0 B n00"};
-    QTest::newRow("do 100 sums never below 100") << 2 << QStringList{"A n0 B 90"};
-    QTest::newRow("přes 100 only zeros") << 3 << QStringList{"A 0 B nnn"};
-    QTest::newRow("empty templates") << 3 << QStringList{"A B"};
-    QTest::newRow("zap empty templates") << 5 << QStringList{"A B"};
-    QTest::newRow("two commas") << 4 << QStringList{"A n,n,n B n"};
-}
-
-void Exercise01Test::impossibleTemplateIsReportedAsDataFile()
-{
-    QFETCH(int, range);
-    QFETCH(QStringList, lines);
-    TemplateTable table(ex01::dataLayout());
-    table.loadLines(lines, QStringLiteral("P01bad.dat"));
-    QElapsedTimer timer;
-    timer.start();
-    try {
-        ex01::rules().generate(range, 20, table);
-        QFAIL("generation should stop with a data-file error");
-    } catch (const FileError& e) {
-        QVERIFY(e.message().contains(QStringLiteral("P01bad.dat")));
-    }
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
-}
-
-void Exercise01Test::printGenerationUsesInstalledFiles()
-{
-    Installation inst;
-    inst.writeStandardIni();
-    inst.writeFullPack();
-    inst.load();
-    for (int range = 1; range <= 6; ++range) {
-        const std::vector<Problem> sheet = ex01::rules().generateForPrint(range, 50);
-        QCOMPARE(int(sheet.size()), 50);
-        if (range <= 4)
-            QCOMPARE(countSums(sheet), 25);
-        const ex01::Worksheet records = ex01::worksheetRecords(ex01::rules().generateForPrint(range, 30));
-        QVERIFY(records[29].B != 0 || records[29].A != 0);
-        QCOMPARE(records[30].A, 0.0);
-        QCOMPARE(records[49].D, 0.0);
-    }
-    QVERIFY(ex01::rules().generateForPrint(7, 20).empty());
 }
 
 QTEST_MAIN(Exercise01Test)

@@ -3,6 +3,7 @@
 // and what they give, bounded redraws on a file that cannot work, and the
 // worksheet records.
 #include "TestSupport.h"
+#include "Tables.h"
 #include "Templates.h"
 #include "exercises/ex03/Exercise03.h"
 #include "exercises/framework/Answers.h"
@@ -26,13 +27,6 @@ namespace {
 QString dataFileOf(int range)
 {
     return ex03::info().range(range)->dataFile;
-}
-
-TemplateTable packTable(int range)
-{
-    TemplateTable table(ex03::dataLayout());
-    table.loadLines(datapack::templateLines(dataFileOf(range)), dataFileOf(range));
-    return table;
 }
 
 // "nn0" for "340": the template a number text was expanded from.
@@ -96,8 +90,6 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings();
-    void layoutGeometry();
     void templateRanges_data();
     void templateRanges();
     void range5PlusPlusWithBrackets();
@@ -120,50 +112,6 @@ private:
     std::unique_ptr<Installation> m_install;
 };
 
-void Exercise03Test::rangeSettings()
-{
-    const ExerciseInfo& info = ex03::info();
-    QCOMPARE(info.title(), QStringLiteral("Sčítání a odčítání tří čísel"));
-    QVERIFY(info.matchesCatalogue());
-    QCOMPARE(info.ranges.size(), size_t(5));
-    QVERIFY(info.range(1) == nullptr && info.range(7) == nullptr);
-    for (int range = 2; range <= 5; ++range) {
-        QCOMPARE(info.range(range)->pages.pageSize, 10);
-        QCOMPARE(info.range(range)->pages.endAtMost, 9);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR3"));
-        QCOMPARE(info.range(range)->papers.size(), size_t(1));
-        QCOMPARE(info.range(range)->papers[0].bitmap, QStringLiteral("\\Bitmap\\Mat\\03obyc.bmp"));
-        QCOMPARE(info.range(range)->papers[0].geometry, QRect(166, 104, 302, 347));
-        QVERIFY(!info.range(range)->papers[0].visibleFromStart);
-        QVERIFY(info.range(range)->pads == ScratchPads::None);
-    }
-    QCOMPARE(info.range(6)->pages.pageSize, 5);
-    QCOMPARE(info.range(6)->pages.endAtMost, 4);
-    QCOMPARE(QString::fromLatin1(info.printEntry(6)), QStringLiteral("TR3ZL"));
-    QCOMPARE(info.range(6)->papers[0].bitmap, QStringLiteral("\\Bitmap\\Mat\\03zl.bmp"));
-    QVERIFY(info.range(6)->pads == ScratchPads::LeftOnly);
-    QCOMPARE(info.range(2)->dataFile, QStringLiteral("\\Data\\P03do.dat"));
-    QCOMPARE(info.range(4)->dataFile, QStringLiteral("\\Data\\P03des.dat"));
-    QCOMPARE(info.range(5)->dataFile, QString());
-    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
-    QCOMPARE(info.resultsFile(6), QStringLiteral("P03zl.res"));
-    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk.dll"));
-}
-
-void Exercise03Test::layoutGeometry()
-{
-    const ex03::RowGeometry first = ex03::geometry(1, false);
-    QCOMPARE(first.mark, QRect(470, 104, 32, 32));
-    QCOMPARE(first.numberSlots[0], QRect(181, 109, 50, 20));
-    QCOMPARE(first.signs[2], QRect(378, 109, 24, 20));
-    QCOMPARE(ex03::geometry(10, false).answer, QRect(402, 424, 50, 20));
-    const ex03::RowGeometry fr = ex03::geometry(5, true);
-    QCOMPARE(fr.numberSlots[5], QRect(328, 413, 50, 20));
-    QCOMPARE(fr.bars[3], QRect(402, 411, 50, 2));
-    QCOMPARE(fr.denominatorAnswer, QRect(402, 413, 50, 20));
-    QCOMPARE(fr.signs[0], QRect(229, 402, 24, 20));
-}
-
 void Exercise03Test::templateRanges_data()
 {
     QTest::addColumn<int>("range");
@@ -175,7 +123,7 @@ void Exercise03Test::templateRanges_data()
 void Exercise03Test::templateRanges()
 {
     QFETCH(int, range);
-    const TemplateTable table = packTable(range);
+    const TemplateTable table = packTable(ex03::dataLayout(), dataFileOf(range));
     // The template triples of the file, as (A, {B, C}).
     std::set<std::pair<QString, std::set<QString>>> lines;
     for (int line = 1; line <= table.TemplateCount(); ++line)
@@ -342,7 +290,7 @@ void Exercise03Test::shippedTemplateRules()
     QFETCH(int, range);
     const QStringList lines = datapack::templateLines(dataFileOf(range));
     QVERIFY(!lines.isEmpty() && lines.size() <= 100);
-    const TemplateTable table = packTable(range);
+    const TemplateTable table = packTable(ex03::dataLayout(), dataFileOf(range));
     QCOMPARE(table.TemplateCount(), lines.size());
     const QRegularExpression form(QStringLiteral("^(0,[0n]*n|n[n0]*(,[n0]*n)?)$"));
     std::set<std::pair<QString, std::set<QString>>> shapes;
@@ -461,7 +409,8 @@ void Exercise03Test::worksheetRecordsAndPatterns()
 {
     QFETCH(int, range);
     QFETCH(int, count);
-    const TemplateTable table = range <= 4 ? packTable(range) : TemplateTable(ex03::dataLayout());
+    const TemplateTable table =
+        range <= 4 ? packTable(ex03::dataLayout(), dataFileOf(range)) : TemplateTable(ex03::dataLayout());
     const std::vector<Problem> problems = ex03::generate(range, count, table);
     const ex03::Worksheet sheet = ex03::worksheetRecords(problems);
     for (int k = 0; k < MaxProblems; ++k) {

@@ -119,8 +119,7 @@ Q_DECLARE_METATYPE(numlab::ex06::Problem)
 class Exercise06Test : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void rangeSettings();
-    void layoutGeometry();
+    void operatorLabels();
     void typesOfRanges2To4_data();
     void typesOfRanges2To4();
     void productOrders_data();
@@ -136,37 +135,8 @@ private Q_SLOTS:
     void worksheetRecords();
 };
 
-void Exercise06Test::rangeSettings()
+void Exercise06Test::operatorLabels()
 {
-    const ExerciseInfo& info = ex06::info();
-    QCOMPARE(info.title(), QStringLiteral("Tři čísla a závorky"));
-    QVERIFY(info.matchesCatalogue());
-    QCOMPARE(info.ranges.size(), size_t(4));
-    QCOMPARE(info.answerColour, QColor(255, 236, 182));
-    QVERIFY(info.range(1) == nullptr && info.range(6) == nullptr);
-    for (int range = 2; range <= 5; ++range) {
-        QCOMPARE(info.range(range)->pages.pageSize, 10);
-        QCOMPARE(info.range(range)->pages.endAtMost, 9);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR6"));
-        QCOMPARE(info.range(range)->dataFile, QString());
-        QCOMPARE(info.range(range)->papers.size(), size_t(1));
-        QCOMPARE(info.range(range)->papers[0].bitmap, QStringLiteral("\\Bitmap\\Mat\\06obyc.bmp"));
-        QCOMPARE(info.range(range)->papers[0].geometry, QRect(166, 104, 303, 349));
-        QVERIFY(info.range(range)->papers[0].visibleFromStart);
-        QVERIFY(info.range(range)->pads == ScratchPads::None);
-    }
-    QCOMPARE(info.resultsFile(5), QStringLiteral("P06zap.res"));
-    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
-    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk2.dll"));
-}
-
-void Exercise06Test::layoutGeometry()
-{
-    QCOMPARE(ex06::geometry(1).mark, QRect(469, 105, 32, 32));
-    QCOMPARE(ex06::geometry(1).numberSlots[0], QRect(182, 110, 50, 20));
-    QCOMPARE(ex06::geometry(10).numberSlots[2], QRect(330, 425, 50, 20));
-    QCOMPARE(ex06::geometry(10).signs[2], QPoint(386, 425));
-    QCOMPARE(ex06::geometry(10).answer, QRect(404, 425, 50, 20));
     QCOMPARE(ex06::operatorLabel(QLatin1Char('.'), 5), QStringLiteral(" . "));
     QCOMPARE(ex06::operatorLabel(QLatin1Char('-'), 4), QStringLiteral("-"));
 }

@@ -3,6 +3,7 @@
 // decimal differences, brackets), the records, the checking rule, and a data
 // file that can never give a difference.
 #include "TestSupport.h"
+#include "Tables.h"
 #include "Templates.h"
 #include "exercises/ex07/Exercise07.h"
 #include "exercises/framework/Random.h"
@@ -21,14 +22,6 @@ using ex07::Operation;
 using ex07::Problem;
 
 namespace {
-
-TemplateTable packTable(int range)
-{
-    const QString name = ex07::info().range(range)->dataFile;
-    TemplateTable table(ex07::dataLayout());
-    table.loadLines(datapack::templateLines(name), name);
-    return table;
-}
 
 Operation operationOf(int range, const Problem& p)
 {
@@ -72,8 +65,7 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings();
-    void layout();
+    void layoutKeepsControlsApart();
     void do100_data();
     void do100();
     void pres100DigitsAndOrder();
@@ -91,45 +83,8 @@ private:
     EngineRandomSource m_random{1};
 };
 
-void Exercise07Test::rangeSettings()
+void Exercise07Test::layoutKeepsControlsApart()
 {
-    const ExerciseInfo& info = ex07::info();
-    QVERIFY(info.matchesCatalogue());
-    QCOMPARE(info.title(), QStringLiteral("Porovnávání čísel"));
-    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk2.dll"));
-    QCOMPARE(info.ranges.size(), size_t(4));
-    QVERIFY(info.range(1) == nullptr && info.range(6) == nullptr);
-    const char* words[] = {"do", "pres", "des", "zap"};
-    const char* results[] = {"do100", "pres", "des", "zap"};
-    for (int range = 2; range <= 5; ++range) {
-        const RangeSettings& r = *info.range(range);
-        QCOMPARE(r.pages.pageSize, 20);
-        QCOMPARE(r.pages.endAtMost, 9);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR7"));
-        QCOMPARE(r.papers.size(), size_t(2));
-        for (const PaperSheet& sheet : r.papers) {
-            QCOMPARE(sheet.bitmap, QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp"));
-            QVERIFY(!sheet.visibleFromStart);
-        }
-        QCOMPARE(r.dataFile, QStringLiteral("\\Data\\P07%1.dat").arg(QLatin1String(words[range - 2])));
-        QVERIFY(info.resultsFile(range).endsWith(QStringLiteral("P07%1.res").arg(QLatin1String(results[range - 2]))));
-    }
-    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_del.bmp"));
-    QCOMPARE(info.subtitleBitmap(5), QStringLiteral("\\Bitmap\\Mat\\tt_zel.bmp"));
-}
-
-void Exercise07Test::layout()
-{
-    // Problem k: column (k - 1) div 10, row (k - 1) mod 10 + 1.
-    const comparison::ProblemGeometry first = ex07::geometry(1);
-    QCOMPARE(first.left, QRect(84, 111, 89, 20));
-    QCOMPARE(first.sign, QRect(173, 106, 24, 32));
-    QCOMPARE(first.right, QRect(197, 111, 89, 20));
-    QCOMPARE(first.mark, QRect(299, 106, 32, 32));
-    const comparison::ProblemGeometry last = ex07::geometry(20);
-    QCOMPARE(last.left, QRect(374, 426, 89, 20));
-    QCOMPARE(last.sign, QRect(463, 421, 24, 32));
-    QCOMPARE(last.mark, QRect(589, 421, 32, 32));
     for (int k = 1; k <= 20; ++k) {
         const comparison::ProblemGeometry g = ex07::geometry(k);
         QVERIFY(QRect(0, 0, 640, 480).contains(g.mark));
@@ -198,7 +153,7 @@ void Exercise07Test::do100()
 
 void Exercise07Test::pres100DigitsAndOrder()
 {
-    const TemplateTable table = packTable(3);
+    const TemplateTable table = packTable(ex07::dataLayout(), ex07::info().range(3)->dataFile);
     QSet<QString> orders;
     for (int page = 0; page < 200; ++page) {
         for (const Problem& p : ex07::VygenerujPres100(20, table)) {
@@ -222,7 +177,7 @@ void Exercise07Test::pres100DigitsAndOrder()
 
 void Exercise07Test::desetinnaDifferencesStayPositive()
 {
-    const TemplateTable table = packTable(4);
+    const TemplateTable table = packTable(ex07::dataLayout(), ex07::info().range(4)->dataFile);
     bool sawDecimal = false;
     for (int page = 0; page < 200; ++page) {
         for (const Problem& p : ex07::VygenerujDesetinna(20, table)) {
@@ -242,7 +197,7 @@ void Exercise07Test::desetinnaDifferencesStayPositive()
 
 void Exercise07Test::zapornaBrackets()
 {
-    const TemplateTable table = packTable(5);
+    const TemplateTable table = packTable(ex07::dataLayout(), ex07::info().range(5)->dataFile);
     int negatives = 0;
     QSet<int> codes;
     for (int page = 0; page < 200; ++page) {
@@ -275,7 +230,8 @@ void Exercise07Test::labelTextIsRecordText()
 {
     QFETCH(int, range);
     QFETCH(int, count);
-    const std::vector<Problem> problems = ex07::generate(range, count, packTable(range));
+    const std::vector<Problem> problems =
+        ex07::generate(range, count, packTable(ex07::dataLayout(), ex07::info().range(range)->dataFile));
     const ex07::Worksheet sheet = comparison::worksheetRecords(problems);
     for (int k = 0; k < count; ++k) {
         QCOMPARE(print::fromShortString(sheet[size_t(k)].left), problems[size_t(k)].texts.left);

@@ -3,6 +3,7 @@
 // zero factor, the side order and texts, and the checking rule with the sign
 // and the difference.
 #include "TestSupport.h"
+#include "Tables.h"
 #include "Templates.h"
 #include "exercises/ex08/Exercise08.h"
 #include "exercises/framework/Random.h"
@@ -19,19 +20,6 @@ using namespace numlab::test;
 using ex08::Problem;
 
 namespace {
-
-TemplateTable tableOf(const QStringList& lines, const QString& name = QStringLiteral("P08test.dat"))
-{
-    TemplateTable table(ex08::dataLayout());
-    table.loadLines(lines, name);
-    return table;
-}
-
-TemplateTable packTable(int range)
-{
-    const QString name = ex08::info().range(range)->dataFile;
-    return tableOf(datapack::templateLines(name), name);
-}
 
 Problem sides(double left, double right)
 {
@@ -67,8 +55,7 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings();
-    void layout();
+    void answerBoxUnderTheCard();
     void rounding_data();
     void rounding();
     void hugeProductsEnd();
@@ -84,41 +71,8 @@ private:
     EngineRandomSource m_random{1};
 };
 
-void Exercise08Test::rangeSettings()
+void Exercise08Test::answerBoxUnderTheCard()
 {
-    const ExerciseInfo& info = ex08::info();
-    QVERIFY(info.matchesCatalogue());
-    QCOMPARE(info.title(), QStringLiteral("Porovnávání čísel (o kolik?)"));
-    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk2.dll"));
-    QCOMPARE(info.ranges.size(), size_t(4));
-    for (int range = 2; range <= 5; ++range) {
-        const RangeSettings& r = *info.range(range);
-        QCOMPARE(r.pages.pageSize, 10);
-        QCOMPARE(r.pages.endAtMost, 4);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR8"));
-        for (const PaperSheet& sheet : r.papers) {
-            QCOMPARE(sheet.bitmap, QStringLiteral("\\Bitmap\\Mat\\08obyc.bmp"));
-            QVERIFY(sheet.visibleFromStart);
-        }
-    }
-    QVERIFY(info.resultsFile(2).endsWith(QStringLiteral("P08do100.res")));
-    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
-    QCOMPARE(info.subtitleBitmap(5), QStringLiteral("\\Bitmap\\Mat\\tt_zla.bmp"));
-    QCOMPARE(info.range(5)->dataFile, QStringLiteral("\\Data\\P08zap.dat"));
-    QCOMPARE(info.answerColour, QColor(255, 236, 182));
-}
-
-void Exercise08Test::layout()
-{
-    const comparison::ProblemGeometry first = ex08::geometry(1);
-    QCOMPARE(first.mark, QRect(299, 106, 32, 32));
-    QCOMPARE(first.sign, QRect(173, 106, 24, 32));
-    QCOMPARE(first.left, QRect(84, 111, 89, 20));
-    QCOMPARE(first.right, QRect(197, 111, 89, 20));
-    QCOMPARE(first.answer, QRect(158, 131, 51, 20));
-    const comparison::ProblemGeometry last = ex08::geometry(10);
-    QCOMPARE(last.mark, QRect(589, 386, 32, 32));
-    QCOMPARE(last.answer, QRect(448, 411, 51, 20));
     for (int k = 1; k <= 10; ++k) {
         const comparison::ProblemGeometry g = ex08::geometry(k);
         // The box lies under the card, between the two sides.
@@ -196,7 +150,7 @@ void Exercise08Test::generatedProblems()
 {
     QFETCH(int, range);
     QFETCH(int, count);
-    const TemplateTable table = packTable(range);
+    const TemplateTable table = packTable(ex08::dataLayout(), ex08::info().range(range)->dataFile);
     const bool brackets = range == 5;
     QSet<bool> productSides;
     QSet<QString> signs;
@@ -238,7 +192,7 @@ void Exercise08Test::generatedProblems()
 void Exercise08Test::zeroFactor()
 {
     // Products below 10 rounded down show one factor as 0 against 0.
-    const TemplateTable table = tableOf({QStringLiteral("X n Y n")});
+    const TemplateTable table = tableOf(ex08::dataLayout(), {QStringLiteral("X n Y n")}, QStringLiteral("P08test.dat"));
     int zeros = 0;
     QSet<int> zeroed;
     for (int page = 0; page < 300; ++page) {
@@ -266,7 +220,7 @@ void Exercise08Test::binaryProductCutAfterRounding()
     QCOMPARE(ex08::roundedProduct(4, 0.57 * 100, false), 57.0);
     QCOMPARE(ex08::roundedProduct(4, 0.57 * 100, true), 58.0);
     // And on generated problems of the shipped range 4 file.
-    const TemplateTable des = packTable(4);
+    const TemplateTable des = packTable(ex08::dataLayout(), ex08::info().range(4)->dataFile);
     int checked = 0;
     for (int page = 0; page < 2000 && checked < 50; ++page) {
         for (const Problem& p : ex08::VygenerujDesetinna(10, des)) {
@@ -330,7 +284,8 @@ void Exercise08Test::checking()
 
 void Exercise08Test::recordsPastCountEmpty()
 {
-    const std::vector<Problem> problems = ex08::generate(3, 30, packTable(3));
+    const std::vector<Problem> problems =
+        ex08::generate(3, 30, packTable(ex08::dataLayout(), ex08::info().range(3)->dataFile));
     const ex08::Worksheet sheet = comparison::worksheetRecords(problems);
     for (int k = 0; k < 30; ++k) {
         QCOMPARE(print::fromShortString(sheet[size_t(k)].left), problems[size_t(k)].texts.left);

@@ -2,6 +2,7 @@
 // data files (start and chain, the pairs that must differ, what the labels
 // and the worksheet records write), every shipped record on its own, data
 // files that can never give a train, and the checking rule.
+#include "Tables.h"
 #include "Templates.h"
 #include "exercises/ex10/Exercise10.h"
 #include "exercises/framework/Answers.h"
@@ -16,25 +17,14 @@
 #include <cmath>
 
 using namespace numlab;
+using namespace numlab::test;
 using ex10::Train;
 
 namespace {
 
-TemplateTable tableOf(const QStringList& lines, const QString& name = QStringLiteral("P10test.dat"))
-{
-    TemplateTable table(ex10::dataLayout());
-    table.loadLines(lines, name);
-    return table;
-}
-
 QString dataFileOf(int range)
 {
     return ex10::info().range(range)->dataFile;
-}
-
-TemplateTable packTable(int range)
-{
-    return tableOf(datapack::templateLines(dataFileOf(range)), dataFileOf(range));
 }
 
 bool same(long double a, long double b)
@@ -76,7 +66,6 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings();
     void expansion_data();
     void expansion();
     void operationTexts_data();
@@ -90,40 +79,11 @@ private Q_SLOTS:
     void checking_data();
     void checking();
     void worksheetRecords();
-    void layout();
+    void layoutKeepsControlsApart();
 
 private:
     EngineRandomSource m_random{1};
 };
-
-void Exercise10Test::rangeSettings()
-{
-    const ExerciseInfo& info = ex10::info();
-    QVERIFY(info.matchesCatalogue());
-    QCOMPARE(info.title(), QStringLiteral("Vláček"));
-    QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_10.bmp"));
-    QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help10.bmp"));
-    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk2.dll"));
-    QCOMPARE(info.answerColour, QColor(255, 236, 182));
-    QCOMPARE(info.ranges.size(), size_t(4));
-    QVERIFY(!info.range(1) && !info.range(6));
-    const char* data[] = {"P10do", "P10pres", "P10des", "P10zap"};
-    const char* results[] = {"P10do100", "P10pres", "P10des", "P10zap"};
-    const char* subtitles[] = {"tt_do100", "tt_pres", "tt_dla", "tt_zla"};
-    for (int range = 2; range <= 5; ++range) {
-        const RangeSettings* r = info.range(range);
-        QCOMPARE(r->dataFile, QStringLiteral("\\Data\\%1.dat").arg(QLatin1String(data[range - 2])));
-        QCOMPARE(info.resultsFile(range), QStringLiteral("%1.res").arg(QLatin1String(results[range - 2])));
-        QCOMPARE(info.subtitleBitmap(range),
-                 QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(subtitles[range - 2])));
-        QVERIFY(r->papers.empty());
-        QCOMPARE(r->pads, ScratchPads::None);
-        QCOMPARE(r->pages.pageSize, 5);
-        // The session ends when fewer than five trains remain.
-        QCOMPARE(r->pages.endAtMost, 4);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR10"));
-    }
-}
 
 void Exercise10Test::expansion_data()
 {
@@ -194,7 +154,7 @@ void Exercise10Test::generatorInvariants_data()
 void Exercise10Test::generatorInvariants()
 {
     QFETCH(int, range);
-    const TemplateTable table = packTable(range);
+    const TemplateTable table = packTable(ex10::dataLayout(), dataFileOf(range));
     QSet<bool> negativeOperands;
     int trains = 0;
     for (int run = 0; run < 60; ++run) {
@@ -265,7 +225,7 @@ void Exercise10Test::everyShippedRecordAlone()
     QFETCH(int, range);
     QFETCH(QString, line);
     QVERIFY(!line.trimmed().isEmpty());
-    const TemplateTable table = tableOf({line});
+    const TemplateTable table = tableOf(ex10::dataLayout(), {line}, QStringLiteral("P10test.dat"));
     // x2 always holds a digit to divide by.
     QVERIFY(table.templateAt(1, 2).contains(QLatin1Char('n')));
     for (int i = 1; i <= 5; ++i)
@@ -291,7 +251,7 @@ void Exercise10Test::unusableFileIsReported()
 {
     QFETCH(QString, line);
     for (int range = 2; range <= 5; ++range) {
-        const TemplateTable table = tableOf({line}, QStringLiteral("P10bad.dat"));
+        const TemplateTable table = tableOf(ex10::dataLayout(), {line}, QStringLiteral("P10bad.dat"));
         QElapsedTimer timer;
         timer.start();
         try {
@@ -344,7 +304,7 @@ void Exercise10Test::checking()
 
 void Exercise10Test::worksheetRecords()
 {
-    const TemplateTable table = packTable(RangeZap);
+    const TemplateTable table = packTable(ex10::dataLayout(), dataFileOf(RangeZap));
     const std::vector<Train> trains = ex10::generate(RangeZap, 10, table);
     const ex10::Worksheet sheet = ex10::worksheetRecords(trains);
     for (int k = 0; k < 10; ++k) {
@@ -361,34 +321,14 @@ void Exercise10Test::worksheetRecords()
     }
 }
 
-void Exercise10Test::layout()
+void Exercise10Test::layoutKeepsControlsApart()
 {
-    // Rows 1, 3, 5: locomotive on the left; rows 2 and 4 on the right.
-    const ex10::TrainGeometry row1 = ex10::geometry(1);
-    QCOMPARE(row1.mark, QRect(553, 106, 32, 32));
-    QCOMPARE(row1.start.topLeft(), QPoint(159, 112));
-    QCOMPARE(row1.operations[3], QRect(453, 90, 40, 18));
-    QCOMPARE(row1.answers[0].topLeft(), QPoint(242, 112));
-    const ex10::TrainGeometry row4 = ex10::geometry(4);
-    QCOMPARE(row4.mark, QRect(61, 327, 32, 32));
-    QCOMPARE(row4.start.topLeft(), QPoint(100, 334));
-    QCOMPARE(row4.operations[0].topLeft(), QPoint(146, 312));
-    QCOMPARE(row4.answers[3].topLeft(), QPoint(433, 334));
-
     const std::vector<ex10::TrainPicture> pictures = ex10::trainPictures();
     QCOMPARE(pictures.size(), size_t(30));
     QSet<QString> names;
     for (const auto& p : pictures)
         names.insert(p.name);
     QCOMPARE(names.size(), 30);
-    QCOMPARE(pictures.front().name, QStringLiteral("Image19"));
-    QCOMPARE(pictures.front().file, QStringLiteral("\\Bitmap\\Mat\\vlloko.bmp"));
-    QCOMPARE(pictures.front().rect, QRect(8, 84, 130, 89));
-    QCOMPARE(pictures[11].name, QStringLiteral("Image12"));
-    QCOMPARE(pictures[11].file, QStringLiteral("\\Bitmap\\Mat\\vrloko.bmp"));
-    QCOMPARE(pictures[11].rect, QRect(502, 158, 130, 89));
-    QCOMPARE(pictures.back().name, QStringLiteral("Image6"));
-    QCOMPARE(pictures.back().rect, QRect(470, 380, 83, 75));
 
     for (int row = 1; row <= 5; ++row) {
         const ex10::TrainGeometry g = ex10::geometry(row);

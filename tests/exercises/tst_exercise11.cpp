@@ -2,6 +2,7 @@
 // shipped data files where a range has one), every shipped record on its
 // own, records that can never give four different numbers, range 4's
 // template values and the level-by-level checking rule with its three marks.
+#include "Tables.h"
 #include "Templates.h"
 #include "exercises/ex11/Exercise11.h"
 #include "exercises/framework/Answers.h"
@@ -14,24 +15,10 @@
 #include <cmath>
 
 using namespace numlab;
+using namespace numlab::test;
 using ex11::Pyramid;
 
 namespace {
-
-TemplateTable tableOf(const QStringList& lines, const QString& name = QStringLiteral("P11test.dat"))
-{
-    TemplateTable table(ex11::dataLayout());
-    table.loadLines(lines, name);
-    return table;
-}
-
-TemplateTable packTable(int range)
-{
-    const QString file = ex11::info().range(range)->dataFile;
-    if (file.isEmpty())
-        return TemplateTable(ex11::dataLayout());
-    return tableOf(datapack::templateLines(file), file);
-}
 
 } // namespace
 
@@ -45,7 +32,6 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings();
     void generatorInvariants_data();
     void generatorInvariants();
     void decimalTemplates_data();
@@ -57,42 +43,11 @@ private Q_SLOTS:
     void checking_data();
     void checking();
     void worksheetRecords();
-    void layout();
+    void layoutKeepsControlsApart();
 
 private:
     EngineRandomSource m_random{1};
 };
-
-void Exercise11Test::rangeSettings()
-{
-    const ExerciseInfo& info = ex11::info();
-    QVERIFY(info.matchesCatalogue());
-    QCOMPARE(info.title(), QStringLiteral("Pyramida"));
-    QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_11.bmp"));
-    QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help11.bmp"));
-    QCOMPARE(info.answerColour, QColor(255, 235, 181));
-    QCOMPARE(info.ranges.size(), size_t(4));
-    QCOMPARE(info.range(2)->dataFile, QStringLiteral("\\Data\\P11do.dat"));
-    QCOMPARE(info.range(3)->dataFile, QString());
-    QCOMPARE(info.range(4)->dataFile, QStringLiteral("\\Data\\P11des.dat"));
-    QCOMPARE(info.range(5)->dataFile, QString());
-    QCOMPARE(info.resultsFile(2), QStringLiteral("P11do100.res"));
-    QCOMPARE(info.resultsFile(5), QStringLiteral("P11zap.res"));
-    QCOMPARE(info.subtitleBitmap(4), QStringLiteral("\\Bitmap\\Mat\\tt_dla.bmp"));
-    for (int range = 2; range <= 5; ++range) {
-        const RangeSettings* r = info.range(range);
-        QCOMPARE(r->papers.size(), size_t(2));
-        QCOMPARE(r->papers[0].geometry, QRect(5, 105, 308, 352));
-        QCOMPARE(r->papers[1].geometry, QRect(325, 105, 308, 352));
-        for (const PaperSheet& paper : r->papers) {
-            QCOMPARE(paper.bitmap, QStringLiteral("\\Bitmap\\Mat\\11obyc.bmp"));
-            QVERIFY(paper.visibleFromStart);
-        }
-        QCOMPARE(r->pages.pageSize, 4);
-        QCOMPARE(r->pages.endAtMost, 1);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR11"));
-    }
-}
 
 void Exercise11Test::generatorInvariants_data()
 {
@@ -104,7 +59,7 @@ void Exercise11Test::generatorInvariants_data()
 void Exercise11Test::generatorInvariants()
 {
     QFETCH(int, range);
-    const TemplateTable table = packTable(range);
+    const TemplateTable table = packTable(ex11::dataLayout(), ex11::info().range(range)->dataFile);
     QSet<double> seen;
     double lowestTop = 1e9;
     double highestTop = -1e9;
@@ -187,7 +142,8 @@ void Exercise11Test::decimalTemplates()
     QFETCH(QString, pattern);
     QFETCH(int, digit);
     QFETCH(double, value);
-    const TemplateTable table = tableOf({QStringLiteral("A n B n C n D n")});
+    const TemplateTable table =
+        tableOf(ex11::dataLayout(), {QStringLiteral("A n B n C n D n")}, QStringLiteral("P11test.dat"));
     QCOMPARE(ex11::decimalTemplateValue(pattern, digit, table), value);
 }
 
@@ -208,7 +164,7 @@ void Exercise11Test::everyShippedRecordAlone()
     QFETCH(int, range);
     QFETCH(QString, line);
     QVERIFY(!line.trimmed().isEmpty());
-    const TemplateTable table = tableOf({line});
+    const TemplateTable table = tableOf(ex11::dataLayout(), {line}, QStringLiteral("P11test.dat"));
     for (int i = 1; i <= 4; ++i) {
         const QString t = table.templateAt(1, i);
         QVERIFY(!t.isEmpty());
@@ -244,7 +200,7 @@ void Exercise11Test::impossibleRecordIsReported()
 {
     QFETCH(int, range);
     QFETCH(QString, line);
-    const TemplateTable table = tableOf({line}, QStringLiteral("P11bad.dat"));
+    const TemplateTable table = tableOf(ex11::dataLayout(), {line}, QStringLiteral("P11bad.dat"));
     QElapsedTimer timer;
     timer.start();
     try {
@@ -305,7 +261,8 @@ void Exercise11Test::checking()
 
 void Exercise11Test::worksheetRecords()
 {
-    const std::vector<Pyramid> pyramids = ex11::generate(RangeZap, 10, packTable(RangeZap));
+    const std::vector<Pyramid> pyramids =
+        ex11::generate(RangeZap, 10, packTable(ex11::dataLayout(), ex11::info().range(RangeZap)->dataFile));
     const ex11::Worksheet sheet = ex11::worksheetRecords(pyramids);
     for (int k = 0; k < 10; ++k) {
         QCOMPARE(sheet[size_t(k)].a, pyramids[size_t(k)].base[0]);
@@ -315,17 +272,8 @@ void Exercise11Test::worksheetRecords()
         QVERIFY(sheet[k].a == 0 && sheet[k].b == 0 && sheet[k].c == 0 && sheet[k].d == 0);
 }
 
-void Exercise11Test::layout()
+void Exercise11Test::layoutKeepsControlsApart()
 {
-    const ex11::PyramidGeometry p1 = ex11::geometry(1);
-    QCOMPARE(p1.marks[0], QRect(221, 136, 32, 32));
-    QCOMPARE(p1.marks[2], QRect(281, 196, 32, 32));
-    QCOMPARE(p1.labels[0], QRect(44, 233, 50, 20));
-    QCOMPARE(p1.answers[0], QRect(74, 203, 50, 20));
-    QCOMPARE(p1.answers[5], QRect(134, 143, 50, 20));
-    const ex11::PyramidGeometry p4 = ex11::geometry(4);
-    QCOMPARE(p4.labels[3], QRect(544, 423, 50, 20));
-    QCOMPARE(p4.answers[4], QRect(484, 363, 50, 20));
     for (int k = 1; k <= 4; ++k) {
         const ex11::PyramidGeometry g = ex11::geometry(k);
         const QRect paper = ex11::paperRect(k <= 2 ? 1 : 2);

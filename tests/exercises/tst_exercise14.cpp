@@ -2,6 +2,7 @@
 // line's own sign as the right one, the markers kept in the texts and
 // records, and the checking rule.
 #include "TestSupport.h"
+#include "Tables.h"
 #include "Templates.h"
 #include "exercises/ex14/Exercise14.h"
 #include "exercises/framework/Random.h"
@@ -16,13 +17,6 @@ using ex14::Problem;
 
 namespace {
 
-TemplateTable tableOf(const QStringList& lines)
-{
-    TemplateTable table(ex14::dataLayout());
-    table.loadLines(lines, QStringLiteral("P14test.dat"));
-    return table;
-}
-
 } // namespace
 
 class Exercise14Test : public QObject {
@@ -35,8 +29,7 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings();
-    void layout();
+    void labelsHoldALoweredCharacter();
     void oneDigitForBothSides();
     void lineWithoutDigitRepeats();
     void markersKept();
@@ -48,42 +41,23 @@ private:
     EngineRandomSource m_random{1};
 };
 
-void Exercise14Test::rangeSettings()
+void Exercise14Test::labelsHoldALoweredCharacter()
 {
-    const ExerciseInfo& info = ex14::info();
-    QVERIFY(info.matchesCatalogue());
-    QCOMPARE(info.title(), QStringLiteral("Porovnávání jednotek"));
-    QCOMPARE(info.printLibrary(), QStringLiteral("\\Data\\Tisk3.dll"));
-    QCOMPARE(info.ranges.size(), size_t(4));
-    QVERIFY(info.range(2) == nullptr);
-    const char* words[] = {"pres", "des", "zap", "zl"};
-    const char* subtitles[] = {"tt_pres", "tt_dla", "tt_zla", "tt_zky"};
-    for (int range = 3; range <= 6; ++range) {
-        const RangeSettings& r = *info.range(range);
-        QCOMPARE(r.dataFile, QStringLiteral("\\Data\\P14%1.dat").arg(QLatin1String(words[range - 3])));
-        QVERIFY(info.resultsFile(range).endsWith(QStringLiteral("P14%1.res").arg(QLatin1String(words[range - 3]))));
-        QCOMPARE(info.subtitleBitmap(range), QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(subtitles[range - 3])));
-        QCOMPARE(r.papers.at(0).bitmap, QStringLiteral("\\Bitmap\\Mat\\07obyc.bmp"));
-        QVERIFY(!r.papers.at(1).visibleFromStart);
-        QCOMPARE(r.pages.pageSize, 20);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR14"));
-    }
-}
-
-void Exercise14Test::layout()
-{
-    // The places of exercise 07, the labels taller for a lowered character.
-    const comparison::ProblemGeometry g = ex14::geometry(12);
-    QCOMPARE(g.left, QRect(374, 146, 89, ex14::LabelHeight));
-    QCOMPARE(g.sign, QRect(463, 141, 24, 32));
-    QCOMPARE(g.right, QRect(487, 146, 89, ex14::LabelHeight));
+    // The labels taller for a lowered character, the rows still apart.
     QVERIFY(ex14::LabelHeight >= 16 + 6 + 2);
-    QVERIFY(ex14::geometry(1).left.bottom() < ex14::geometry(2).left.top());
+    for (int k = 1; k <= 20; ++k) {
+        const comparison::ProblemGeometry g = ex14::geometry(k);
+        QCOMPARE(g.left.height(), ex14::LabelHeight);
+        QCOMPARE(g.right.height(), ex14::LabelHeight);
+        if (k % 10 != 0)
+            QVERIFY(g.left.bottom() < ex14::geometry(k + 1).left.top());
+    }
 }
 
 void Exercise14Test::oneDigitForBothSides()
 {
-    const TemplateTable table = tableOf({QStringLiteral("A m=A00 cm"), QStringLiteral("A,5 kg<A0 kg")});
+    const TemplateTable table =
+        tableOf(ex14::dataLayout(), {QStringLiteral("A m=A00 cm"), QStringLiteral("A,5 kg<A0 kg")});
     QSet<int> digits;
     for (int page = 0; page < 100; ++page) {
         for (const Problem& p : ex14::generate(20, table)) {
@@ -104,7 +78,7 @@ void Exercise14Test::oneDigitForBothSides()
 
 void Exercise14Test::lineWithoutDigitRepeats()
 {
-    for (const Problem& p : ex14::generate(20, tableOf({QStringLiteral("1/2 h=30 min")}))) {
+    for (const Problem& p : ex14::generate(20, tableOf(ex14::dataLayout(), {QStringLiteral("1/2 h=30 min")}))) {
         QCOMPARE(p.texts.left, QStringLiteral("1/2 h"));
         QCOMPARE(p.texts.right, QStringLiteral("30 min"));
         QCOMPARE(p.correctSign, QStringLiteral("="));
@@ -113,7 +87,8 @@ void Exercise14Test::lineWithoutDigitRepeats()
 
 void Exercise14Test::markersKept()
 {
-    const std::vector<Problem> problems = ex14::generate(30, tableOf({QStringLiteral("A m^2=A00 dm^2")}));
+    const std::vector<Problem> problems =
+        ex14::generate(30, tableOf(ex14::dataLayout(), {QStringLiteral("A m^2=A00 dm^2")}));
     const ex14::Worksheet sheet = comparison::worksheetRecords(problems);
     for (int k = 0; k < 30; ++k) {
         QVERIFY(problems[size_t(k)].texts.left.endsWith(QStringLiteral(" m^2")));

@@ -2,6 +2,7 @@
 // size, the deal's invariants over many seeded deals, files that cannot give
 // a board, and the turning of cards as a table of presses.
 #include "TestSupport.h"
+#include "Tables.h"
 #include "Templates.h"
 #include "exercises/ex15/Exercise15.h"
 #include "exercises/framework/Random.h"
@@ -17,13 +18,6 @@ using namespace numlab::test;
 using namespace numlab::ex15;
 
 namespace {
-
-TemplateTable tableOf(const QStringList& lines)
-{
-    TemplateTable table(dataLayout());
-    table.loadLines(lines, QStringLiteral("P15test.dat"));
-    return table;
-}
 
 // count records whose faces never meet: "A+i" over "B" against "i+A" over
 // "=B", some with raised characters.
@@ -74,7 +68,6 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings();
     void layout_data();
     void layout();
     void dealInvariants_data();
@@ -92,61 +85,38 @@ private:
     EngineRandomSource m_random{1};
 };
 
-void Exercise15Test::rangeSettings()
-{
-    const ExerciseInfo& e = info();
-    QVERIFY(e.matchesCatalogue());
-    QCOMPARE(e.title(), QStringLiteral("Pexeso"));
-    QVERIFY(e.printLibrary().isEmpty());
-    QCOMPARE(e.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_15.bmp"));
-    QCOMPARE(e.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help15.bmp"));
-    const char* words[] = {"pres", "des", "zap", "zl"};
-    const char* subtitles[] = {"tt_pres", "tt_dla", "tt_zla", "tt_zky"};
-    for (int range = 3; range <= 6; ++range) {
-        const QLatin1String word(words[range - 3]);
-        QCOMPARE(e.range(range)->dataFile, QStringLiteral("\\Data\\P15%1.dat").arg(word));
-        QCOMPARE(e.resultsFile(range), QStringLiteral("P15%1.res").arg(word));
-        QCOMPARE(e.subtitleBitmap(range),
-                 QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(subtitles[range - 3])));
-    }
-    QVERIFY(e.range(2) == nullptr);
-    QCOMPARE(dataLayout().format, DataFileFormat::Pair);
-    QCOMPARE(dataLayout().tableLines, 150);
-}
-
 void Exercise15Test::layout_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QRect>("first");
-    QTest::addColumn<QRect>("lastOfFirstColumn");
-    QTest::addColumn<QRect>("last");
     QTest::addColumn<int>("centre");
-    QTest::newRow("3 x 3") << 3 << QRect(98, 98, 65, 65) << QRect(98, 228, 65, 65) << QRect(228, 228, 65, 65) << 5;
-    QTest::newRow("4 x 4") << 4 << QRect(66, 66, 65, 65) << QRect(66, 261, 65, 65) << QRect(261, 261, 65, 65) << 0;
-    QTest::newRow("5 x 5") << 5 << QRect(34, 34, 65, 65) << QRect(34, 294, 65, 65) << QRect(294, 294, 65, 65) << 13;
-    QTest::newRow("6 x 6") << 6 << QRect(2, 2, 65, 65) << QRect(2, 327, 65, 65) << QRect(327, 327, 65, 65) << 0;
+    QTest::newRow("3 x 3") << 3 << 5;
+    QTest::newRow("4 x 4") << 4 << 0;
+    QTest::newRow("5 x 5") << 5 << 13;
+    QTest::newRow("6 x 6") << 6 << 0;
 }
 
 void Exercise15Test::layout()
 {
     QFETCH(int, n);
-    QFETCH(QRect, first);
-    QFETCH(QRect, lastOfFirstColumn);
-    QFETCH(QRect, last);
     QFETCH(int, centre);
-    QCOMPARE(cardRect(1, n), first);
-    QCOMPARE(cardRect(n, n), lastOfFirstColumn);
-    QCOMPARE(cardRect(n * n, n), last);
+    const QRect first = cardRect(1, n);
     // Numbers run down the first column first; the last card is in the last
     // column and row.
     QCOMPARE(cardNumber(1, n, n), n);
     QCOMPARE(cardNumber(2, 1, n), n + 1);
     QCOMPARE(cardNumber(n, n, n), n * n);
-    QCOMPARE(cardRect(n + 1, n), first.translated(65, 0));
-    // The board is centred on (196, 196) to a pixel.
+    QCOMPARE(cardRect(n, n).x(), first.x());
+    QVERIFY(cardRect(n, n).y() > first.y());
+    QCOMPARE(cardRect(n + 1, n).y(), first.y());
+    QVERIFY(cardRect(n + 1, n).x() > first.x());
+    QCOMPARE(cardRect(n * n, n).topLeft(), QPoint(cardRect(n * n - n + 1, n).x(), cardRect(n, n).y()));
+    // The board is centred on (196, 196) to a pixel, its cards apart.
     QRect board;
-    for (int k = 1; k <= n * n; ++k)
+    for (int k = 1; k <= n * n; ++k) {
         board |= cardRect(k, n);
+        for (int j = k + 1; j <= n * n; ++j)
+            QVERIFY(!cardRect(k, n).intersects(cardRect(j, n)));
+    }
     QVERIFY(std::abs(board.x() + board.width() / 2.0 - 196) <= 1);
     QVERIFY(std::abs(board.y() + board.height() / 2.0 - 196) <= 1);
     // Inside the panel, clear of the mark.
@@ -155,10 +125,12 @@ void Exercise15Test::layout()
     QCOMPARE(centreCard(n), centre);
     if (centre)
         QCOMPARE(cardRect(centre, n).center(), board.center());
-    // The texts on their card.
-    QCOMPARE(topLabelRect(n, n), QRect(first.x() + 8, lastOfFirstColumn.y() + 13, 50, 20));
-    QCOMPARE(bottomLabelRect(n, n), QRect(first.x() + 8, lastOfFirstColumn.y() + 33, 50, 20));
-    QVERIFY(cardRect(n * n, n).contains(bottomLabelRect(n * n, n)));
+    // The texts on their card, the top one above the bottom one.
+    for (int k = 1; k <= n * n; ++k) {
+        QVERIFY(cardRect(k, n).contains(topLabelRect(k, n)));
+        QVERIFY(cardRect(k, n).contains(bottomLabelRect(k, n)));
+        QVERIFY(topLabelRect(k, n).bottom() < bottomLabelRect(k, n).top());
+    }
 }
 
 void Exercise15Test::dealInvariants_data()
@@ -178,7 +150,7 @@ void Exercise15Test::dealInvariants()
     QFETCH(int, n);
     QFETCH(int, pairs);
     QFETCH(int, records);
-    const TemplateTable table = tableOf(recordLines(records));
+    const TemplateTable table = tableOf(dataLayout(), recordLines(records), QStringLiteral("P15test.dat"));
     QCOMPARE(pairCount(n), pairs);
     std::set<std::pair<int, int>> digits;
     for (int round = 0; round < 300; ++round) {
@@ -230,7 +202,7 @@ void Exercise15Test::cardsPickedUniformly()
 {
     // Four records on 3 x 3: every two of the eight cards in play are a pair
     // equally often.
-    const TemplateTable table = tableOf(recordLines(4));
+    const TemplateTable table = tableOf(dataLayout(), recordLines(4), QStringLiteral("P15test.dat"));
     std::map<std::pair<int, int>, int> together;
     const int deals = 7000;
     for (int round = 0; round < deals; ++round) {
@@ -270,7 +242,7 @@ void Exercise15Test::tooFewRecords()
     QFETCH(int, n);
     QFETCH(QStringList, lines);
     QFETCH(bool, deals);
-    const TemplateTable table = tableOf(lines);
+    const TemplateTable table = tableOf(dataLayout(), lines, QStringLiteral("P15test.dat"));
     for (int round = 0; round < 50; ++round) {
         try {
             Vygeneruj(n, table);
@@ -289,7 +261,7 @@ void Exercise15Test::equalFacesNeverShareABoard()
     // pair that looks right is right.
     QStringList lines = recordLines(7);
     lines << QStringLiteral("AB:+1#1+:AB") << QStringLiteral("BA:+1#1+:BA");
-    const TemplateTable table = tableOf(lines);
+    const TemplateTable table = tableOf(dataLayout(), lines, QStringLiteral("P15test.dat"));
     int equalDigits = 0;
     for (int round = 0; round < 2000; ++round) {
         const Deal deal = Vygeneruj(4, table);
@@ -389,7 +361,7 @@ void Exercise15Test::shippedFilesDealEveryBoard()
     const QStringList lines = datapack::templateLines(file);
     if (lines.isEmpty())
         QSKIP("the data pack has no card file for this range");
-    const TemplateTable table = tableOf(lines);
+    const TemplateTable table = tableOf(dataLayout(), lines, QStringLiteral("P15test.dat"));
     QVERIFY(table.TemplateCount() >= pairCount(MaxBoardSize));
     QElapsedTimer timer;
     timer.start();

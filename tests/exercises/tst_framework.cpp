@@ -5,7 +5,6 @@
 #include "exercises/framework/PageSession.h"
 #include "exercises/framework/Random.h"
 #include "results/Grading.h"
-#include "results/SessionLog.h"
 #include "platform/TextFile.h"
 #include "common/Shared.h"
 
@@ -38,7 +37,6 @@ private Q_SLOTS:
     void checkCountsOncePerPage();
     void controlsFollowState();
     void outcomeMarksOverProblemCount();
-    void sessionRecordIsAppended();
 };
 
 void FrameworkTest::randomStaysInBounds_data()
@@ -324,26 +322,6 @@ void FrameworkTest::outcomeMarksOverProblemCount()
     QCOMPARE(out.rightText, QStringLiteral("17"));
     QCOMPARE(out.wrongText, QStringLiteral("3"));
     QCOMPARE(out.markText, QStringLiteral("2")); // 85 per cent
-}
-
-void FrameworkTest::sessionRecordIsAppended()
-{
-    Fakes fakes;
-    Installation inst;
-    inst.writeStandardIni();
-    inst.writeFile(inst.resultsDir() + QStringLiteral("/Vysledky.dat"), QByteArray());
-    inst.load();
-    SessionOutcome out;
-    out.rightText = QStringLiteral("45");
-    out.wrongText = QStringLiteral("5");
-    out.markText = QStringLiteral("1");
-    appendSessionRecord(QStringLiteral("Eliška"), QStringLiteral("Sčítání dvou čísel"), QStringLiteral("do 20"), out);
-    QByteArray expected;
-    for (const QString& line : sessionLogRecord(LogVariant::Marked, QStringLiteral("Eliška"),
-                                                QStringLiteral("Sčítání dvou čísel"), QStringLiteral("do 20"),
-                                                out.rightText, out.wrongText, out.markText, fakes.clock.now()))
-        expected += toCp1250(line) + "\r\n";
-    QCOMPARE(readBytes(inst.resultsDir() + QStringLiteral("/Vysledky.dat")), expected);
 }
 
 QTEST_GUILESS_MAIN(FrameworkTest)

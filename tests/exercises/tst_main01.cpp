@@ -1,8 +1,9 @@
-// The exercise screen of exercise 01 on the real screens: from the setup
-// screen through the pages to the results table in every range, the check
-// and its marks, new set, back (also while the continue animation plays),
-// help, the scratch pads, answers that are no number, a data file that can
-// never give a problem, and the print path through the real print library.
+// The exercise screen of exercise 01 on the real screens (its whole rounds in
+// every range are in the two-operand family's table, tst_twooperand_screens):
+// a one-page session, the check and its marks, new set, back (also while the
+// continue animation plays), help, the scratch pads, answers that are no
+// number, a data file that can never give a problem, and the print path
+// through the real print library.
 #include "../printing/InstallPrintLibraries.h"
 #include "ScreenFixtures.h"
 #include "TestSupport.h"
@@ -104,8 +105,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void wholeSession_data();
-    void wholeSession();
     void tenProblemsAreOnePage();
     void emptyCheckMarksEverythingWrong();
     void newSetBeforeCheckMarksNothing();
@@ -201,99 +200,6 @@ QStringList Main01Test::sessionLogLines() const
 }
 
 // ---- a whole session --------------------------------------------------------
-
-void Main01Test::wholeSession_data()
-{
-    QTest::addColumn<int>("range");
-    QTest::addColumn<QList<int>>("pages");
-    const QList<int> twenty = {20, 20, 10};
-    const QList<int> ten = {10, 10, 10, 10, 10};
-    QTest::newRow("do 20") << 1 << twenty;
-    QTest::newRow("do 100") << 2 << twenty;
-    QTest::newRow("pres 100") << 3 << twenty;
-    QTest::newRow("desetinna") << 4 << twenty;
-    QTest::newRow("zaporna") << 5 << twenty;
-    QTest::newRow("zlomky") << 6 << ten;
-}
-
-void Main01Test::wholeSession()
-{
-    QFETCH(int, range);
-    QFETCH(QList<int>, pages);
-    const QString name = QStringLiteral("Šárka Dvořáková");
-    const QStringList resultsBefore = readTextLines(resultsFile(range));
-    QPointer<TMainForm01> form = openExercise(range, 5, name);
-    QVERIFY(form);
-    QCOMPARE(form->RangeTitle, rangeCaption(range));
-    QVERIFY(shows(form->TT, ex01::info().subtitleBitmap(range)));
-    QVERIFY(shows(form->T, QStringLiteral("\\Bitmap\\Mat\\t_01.bmp")));
-    QCOMPARE(Tabulka1Form->TableFileName, resultsFile(range));
-
-    int right = 0;
-    int wrong = 0;
-    for (int page = 0; page < pages.size(); ++page) {
-        const int shown = pages[page];
-        QVERIFY(form);
-        QCOMPARE(form->ShownCount(), shown);
-        QCOMPARE(form->state(), PageState::Answering);
-        QVERIFY(!form->IPokracuj->isEnabled());
-        QVERIFY(form->IKontr->isEnabled() && form->INove->isEnabled() && form->ITabulka->isEnabled());
-        // The labels show the page's problems; the problems past the page are gone.
-        for (int k = 1; k <= form->laidOutCount(); ++k) {
-            const ProblemControls& c = form->problemControls(k);
-            QCOMPARE(c.mark->isVisible(), k <= shown);
-            QCOMPARE(c.answers.front()->isVisible(), k <= shown);
-            QVERIFY(c.mark->picture().isNull());
-            if (k > shown)
-                continue;
-            QVERIFY(c.answers.front()->isEnabled());
-            QVERIFY(c.answers.front()->text().isEmpty());
-            for (int i = 0; i < (range == 6 ? 4 : 3); ++i)
-                QCOMPARE(c.labels[size_t(i)]->text(), form->Problems()[size_t(k - 1)].labels[size_t(i)]);
-        }
-        QCOMPARE(form->Priklad1->isVisible(), true);
-        QCOMPARE(form->Priklad2->isVisible(), range == 6 || shown == 20);
-
-        // Some wrong on purpose, one left empty.
-        const QList<int> wrongOnes = {2, 7};
-        const QList<int> emptyOnes = {page + 3};
-        answerPage(form, wrongOnes, emptyOnes);
-        check(form);
-        QCOMPARE(form->state(), PageState::Marked);
-        for (int k = 1; k <= shown; ++k) {
-            const bool ok = !wrongOnes.contains(k) && !emptyOnes.contains(k);
-            QVERIFY2(shows(form->problemControls(k).mark, ok ? OkPicture : KoPicture), qPrintable(QString::number(k)));
-            QVERIFY(!box(form, k)->isEnabled());
-            right += ok;
-            wrong += !ok;
-        }
-        QCOMPARE(form->RightCount(), right);
-        QCOMPARE(form->WrongCount(), wrong);
-        QVERIFY(!form->IKontr->isEnabled() && !form->INove->isEnabled() && !form->ITabulka->isEnabled());
-        QVERIFY(form->IPokracuj->isEnabled());
-        QVERIFY(m_env.fakes().messages.shown.empty());
-        QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
-    }
-
-    // The end: the row is in the file at once, the record in the log, the
-    // table on top, the exercise screen gone.
-    const QString mark = MarkForResult(right, 50);
-    QVERIFY(!mark.isEmpty());
-    QCOMPARE(m_env.program().stage.topScreen(), Tabulka1Form);
-    const QStringList rows = readTextLines(resultsFile(range));
-    QCOMPARE(rows.size(), resultsBefore.size() + 1);
-    QVERIFY(rows.contains(QStringLiteral("%1|%2|%3|%4").arg(name).arg(right).arg(wrong).arg(mark)));
-    QCOMPARE(sessionLogLines(),
-             sessionLogRecord(LogVariant::Marked, name, QStringLiteral("Sčítání dvou čísel"), rangeCaption(range),
-                              QString::number(right), QString::number(wrong), mark, numlab::clock().now()));
-    flushDeletes();
-    QVERIFY(!form);
-    // Leaving the table: the setup screen is next.
-    QTest::mouseClick(Tabulka1Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
-    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
-    QCOMPARE(readTextLines(resultsFile(range)), rows);
-    QVERIFY(m_env.fakes().messages.shown.empty());
-}
 
 void Main01Test::tenProblemsAreOnePage()
 {

@@ -89,17 +89,6 @@ QByteArray hexOf(const void* data, size_t size)
     return QByteArray(static_cast<const char*>(data), qsizetype(size)).toHex();
 }
 
-// The "key=value" lines the recording print library wrote.
-QMap<QString, QString> recording(const QString& path)
-{
-    QMap<QString, QString> values;
-    for (const QString& line : QString::fromLatin1(readBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        values.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return values;
-}
-
 } // namespace
 
 class Main03And06Test : public QObject {
@@ -455,18 +444,14 @@ void Main03And06Test::printPassesTheRecords()
     const QString recordingFile = m_env.installation().root() + QStringLiteral("/recording.txt");
     QFile::remove(recordingFile);
     qputenv("NUMLAB_RECORDING_FILE", QFile::encodeName(recordingFile));
-    for (const char* library : {"Tisk.so", "Tisk2.so"}) {
-        const QString target = m_env.installation().dataDir() + QStringLiteral("/Data/") + QString::fromLatin1(library);
-        QFile::remove(target);
-        QVERIFY(QFile::copy(QStringLiteral(NUMLAB_RECORDING_LIBRARY), target));
-    }
+    QVERIFY(installRecordingLibrary(m_env.installation().dataDir(), QStringLiteral(NUMLAB_RECORDING_LIBRARY)));
     chooseOnSetup(exercise, range, k, QStringLiteral("Ema"));
     m_env.random().seed(4242);
     QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
     QVERIFY(installPrintLibraries(m_env.installation().dataDir()));
     QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
     QVERIFY(m_env.fakes().messages.shown.empty());
-    const QMap<QString, QString> r = recording(recordingFile);
+    const QMap<QString, QString> r = readRecording(recordingFile);
     QCOMPARE(r.value(QStringLiteral("entry")), QString::fromLatin1(print::printEntryPointFor(exercise, range)));
     QCOMPARE(r.value(QStringLiteral("count")), QString::number(count));
 

@@ -7,6 +7,7 @@
 #include "../printing/InstallPrintLibraries.h"
 #include "DataPack.h"
 #include "ScreenFixtures.h"
+#include "Tables.h"
 #include "TestSupport.h"
 #include "exercises/ex10/Main10.h"
 #include "exercises/ex11/Main11.h"
@@ -323,12 +324,7 @@ void TrainsPyramidsScreenTest::backWhileMarkedRecordsNothing()
 
 void TrainsPyramidsScreenTest::everyRangeOpensAndChecks_data()
 {
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<int>("range");
-    for (int exercise : {10, 11}) {
-        for (int range = 2; range <= 5; ++range)
-            QTest::addRow("exercise %d range %d", exercise, range) << exercise << range;
-    }
+    addOfferedRangeRows({10, 11});
 }
 
 void TrainsPyramidsScreenTest::everyRangeOpensAndChecks()
@@ -360,12 +356,7 @@ void TrainsPyramidsScreenTest::everyRangeOpensAndChecks()
 
 void TrainsPyramidsScreenTest::worksheets_data()
 {
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<int>("range");
-    for (int exercise : {10, 11}) {
-        for (int range = 2; range <= 5; ++range)
-            QTest::addRow("TR%d range %d", exercise, range) << exercise << range;
-    }
+    addOfferedRangeRows({10, 11});
 }
 
 void TrainsPyramidsScreenTest::worksheets()

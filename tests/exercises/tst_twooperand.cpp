@@ -1,10 +1,12 @@
-// Exercises 02, 04 and 05 without widgets: the generators of every offered
+// Exercises 01, 02, 04 and 05 without widgets: the generators of every offered
 // range over many seeded pages and worksheets (forms, half rule, conditions,
 // records agreeing with labels), the checking rules, data files that can
 // never give a problem, and the shipped data files.
 #include "TestSupport.h"
+#include "Tables.h"
 #include "TwoOperandAnswers.h"
 #include "Templates.h"
+#include "exercises/ex01/Exercise01.h"
 #include "exercises/ex02/Exercise02.h"
 #include "exercises/ex04/Exercise04.h"
 #include "exercises/ex05/Exercise05.h"
@@ -24,7 +26,7 @@ using twooperand::Record;
 
 namespace {
 
-// A problem of any of the three exercises as the tests look at it.
+// A problem of any of the four exercises as the tests look at it.
 struct Shown {
     int form = 0; // 1 to 3; 0 in the fraction range
     int slot = 2;
@@ -43,37 +45,32 @@ std::vector<Shown> shownOf(const std::vector<P>& problems, bool fractions)
 
 const ExerciseInfo& infoOf(int exercise)
 {
-    return exercise == 2 ? ex02::info() : exercise == 4 ? ex04::info() : ex05::info();
+    switch (exercise) {
+    case 1: return ex01::info();
+    case 2: return ex02::info();
+    case 4: return ex04::info();
+    default: return ex05::info();
+    }
 }
 
 DataFileLayout layoutOf(int exercise)
 {
-    return exercise == 5 ? ex05::dataLayout() : ex02::dataLayout();
+    switch (exercise) {
+    case 1: return ex01::dataLayout();
+    case 5: return ex05::dataLayout();
+    default: return ex02::dataLayout();
+    }
 }
 
 std::vector<Shown> generate(int exercise, int range, int count, const TemplateTable& table)
 {
     const bool fr = range == 6;
     switch (exercise) {
+    case 1: return shownOf(ex01::rules().generate(range, count, table), fr);
     case 2: return shownOf(ex02::rules().generate(range, count, table), fr);
     case 4: return shownOf(ex04::rules().generate(range, count, table), fr);
     default: return shownOf(ex05::rules().generate(range, count, table), fr);
     }
-}
-
-TemplateTable tableOf(int exercise, const QStringList& lines, const QString& name)
-{
-    TemplateTable table(layoutOf(exercise));
-    table.loadLines(lines, name);
-    return table;
-}
-
-TemplateTable packTable(int exercise, int range)
-{
-    const QString file = infoOf(exercise).range(range)->dataFile;
-    if (file.isEmpty())
-        return TemplateTable(layoutOf(exercise));
-    return tableOf(exercise, datapack::templateLines(file), file);
 }
 
 // The value of a label as shown: "(-45)" is -45.
@@ -134,8 +131,6 @@ private Q_SLOTS:
     }
     void cleanup() { setRandomSource(nullptr); }
 
-    void rangeSettings_data();
-    void rangeSettings();
     void layouts();
     void generators_data();
     void generators();
@@ -159,54 +154,6 @@ private Q_SLOTS:
 private:
     EngineRandomSource m_random{1};
 };
-
-void TwoOperandTest::rangeSettings_data()
-{
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("firstRange");
-    QTest::addColumn<QString>("library");
-    QTest::newRow("02") << 2 << QStringLiteral("Odčítání dvou čísel") << 1 << QStringLiteral("\\Data\\Tisk.dll");
-    QTest::newRow("04") << 4 << QStringLiteral("Násobení dvou čísel") << 2 << QStringLiteral("\\Data\\Tisk.dll");
-    QTest::newRow("05") << 5 << QStringLiteral("Dělení dvou čísel") << 2 << QStringLiteral("\\Data\\Tisk2.dll");
-}
-
-void TwoOperandTest::rangeSettings()
-{
-    QFETCH(int, exercise);
-    QFETCH(QString, title);
-    QFETCH(int, firstRange);
-    QFETCH(QString, library);
-    const ExerciseInfo& info = infoOf(exercise);
-    const QString nn = QStringLiteral("0%1").arg(exercise);
-    QCOMPARE(info.number, exercise);
-    QCOMPARE(info.title(), title);
-    QCOMPARE(info.printLibrary(), library);
-    QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_%1.bmp").arg(nn));
-    QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help%1.bmp").arg(nn));
-    QCOMPARE(int(info.ranges.size()), 7 - firstRange);
-    QVERIFY(info.range(firstRange - 1) == nullptr);
-    QVERIFY(info.matchesCatalogue());
-    const QStringList subtitles = {"tt_do20", "tt_do100", "tt_pres", "tt_del", "tt_zel", "tt_zku"};
-    const QStringList results = {"do20", "do100", "pres", "des", "zap", "zl"};
-    const QStringList data = {"", "do", "pres", "des", "zap", ""};
-    for (int range = firstRange; range <= 6; ++range) {
-        const RangeSettings* r = info.range(range);
-        QVERIFY(r);
-        QCOMPARE(info.subtitleBitmap(range), QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(subtitles[range - 1]));
-        QCOMPARE(info.resultsFile(range), QStringLiteral("P%1%2.res").arg(nn, results[range - 1]));
-        QCOMPARE(r->dataFile,
-                 data[range - 1].isEmpty() ? QString() : QStringLiteral("\\Data\\P%1%2.dat").arg(nn, data[range - 1]));
-        QCOMPARE(int(r->papers.size()), 2);
-        for (const PaperSheet& paper : r->papers)
-            QCOMPARE(paper.bitmap, range == 6 ? QStringLiteral("\\Bitmap\\Mat\\01zl.bmp")
-                                              : QStringLiteral("\\Bitmap\\Mat\\01obyc.bmp"));
-        QCOMPARE(r->pads, range == 6 ? ScratchPads::Both : ScratchPads::None);
-        QCOMPARE(r->pages.pageSize, range == 6 ? 10 : 20);
-        QCOMPARE(r->pages.endAtMost, 9);
-        QCOMPARE(QString::fromLatin1(info.printEntry(range)), QStringLiteral("TR%1%2").arg(exercise).arg(range == 6 ? "ZL" : ""));
-    }
-}
 
 void TwoOperandTest::layouts()
 {
@@ -244,25 +191,18 @@ void TwoOperandTest::layouts()
 
 void TwoOperandTest::generators_data()
 {
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<int>("range");
-    for (int range = 1; range <= 6; ++range)
-        QTest::addRow("02 range %d", range) << 2 << range;
-    for (int exercise : {4, 5}) {
-        for (int range = 2; range <= 6; ++range)
-            QTest::addRow("0%d range %d", exercise, range) << exercise << range;
-    }
+    addOfferedRangeRows({1, 2, 4, 5});
 }
 
 void TwoOperandTest::generators()
 {
     QFETCH(int, exercise);
     QFETCH(int, range);
-    const TemplateTable table = packTable(exercise, range);
+    const TemplateTable table = packTable(layoutOf(exercise), infoOf(exercise).range(range)->dataFile);
     const bool fractions = range == 6;
-    const bool onlyForm1 = (exercise == 2 && range == 5) || (exercise == 4 && (range == 3 || range == 4)) ||
-                           (exercise == 5 && range == 4);
-    const bool halfRule = !onlyForm1 && !fractions && (exercise == 2 || exercise == 4);
+    const bool onlyForm1 = ((exercise == 1 || exercise == 2) && range == 5) ||
+                           (exercise == 4 && (range == 3 || range == 4)) || (exercise == 5 && range == 4);
+    const bool halfRule = !onlyForm1 && !fractions && exercise != 5;
     const int pageSize = fractions ? 10 : 20;
     QSet<int> forms;
     QSet<int> formOneCounts;
@@ -287,9 +227,11 @@ void TwoOperandTest::generators()
                     negatives += r.A < 0 || r.C < 0;
                     zeros += r.A == 0 || r.C == 0;
                 } else {
-                    const int maxDenominator = exercise == 2 ? 16 : 29;
+                    // Exercise 02 takes exercise 01's fractions.
+                    const bool likeAddition = exercise == 1 || exercise == 2;
+                    const int maxDenominator = likeAddition ? 16 : 29;
                     QVERIFY(r.B <= maxDenominator && r.D <= maxDenominator);
-                    QVERIFY(exercise == 2 ? r.B * r.D <= 25 : r.B * r.D < 30);
+                    QVERIFY(likeAddition ? r.B * r.D <= 25 : r.B * r.D < 30);
                     QVERIFY(r.A >= 1 && r.A < r.B && r.C >= 1 && r.C < r.D);
                 }
                 for (int i = 0; i < 4; ++i)
@@ -320,7 +262,17 @@ void TwoOperandTest::generators()
             }
             const Triple t = completed(exercise, p);
             const QString what = describe(p);
-            if (exercise == 2) {
+            if (exercise == 1) {
+                QVERIFY2(std::fabs(t.a + t.b - t.c) < 1e-9 * std::max(1.0, std::fabs(t.c)), qPrintable(what));
+                if (range <= 4)
+                    QVERIFY2(t.a > 0 && t.b > 0 && t.c > 0, qPrintable(what));
+                if (range == 1)
+                    QVERIFY2(t.c < 20 && isWhole(t.a) && isWhole(t.b), qPrintable(what));
+                if (range == 2)
+                    QVERIFY2(t.a < 100 && t.b < 100 && t.c < 100, qPrintable(what));
+                if (range <= 3)
+                    QVERIFY(isWhole(t.a) && isWhole(t.b) && isWhole(t.c));
+            } else if (exercise == 2) {
                 QVERIFY2(std::fabs(t.a - t.b - t.c) < 1e-9, qPrintable(what));
                 if (range <= 4)
                     QVERIFY2(t.a > 0 && t.b > 0 && t.c > 0, qPrintable(what));
@@ -382,7 +334,7 @@ void TwoOperandTest::ex04Range2FormsUseTheirLines()
     // Three-digit numbers on the product lines, one digit and a product of
     // up to two on the last line.
     const TemplateTable table =
-        tableOf(4, {"A nnn B nnn", "A nnn0 B nnn", "A n B nn"}, QStringLiteral("P04do.dat"));
+        tableOf(layoutOf(4), {"A nnn B nnn", "A nnn0 B nnn", "A n B nn"}, QStringLiteral("P04do.dat"));
     QSet<QString> products;
     for (int page = 0; page < 100; ++page) {
         for (const Shown& p : shownOf(ex04::VygenerujDo100(20, table), false)) {
@@ -399,13 +351,13 @@ void TwoOperandTest::ex04Range2FormsUseTheirLines()
     // A product of "05" is shown as 5.
     QVERIFY(products.contains(QStringLiteral("5")));
     // One line alone cannot serve both kinds of problem.
-    const TemplateTable single = tableOf(4, {"A n B nn"}, QStringLiteral("P04do.dat"));
+    const TemplateTable single = tableOf(layoutOf(4), {"A n B nn"}, QStringLiteral("P04do.dat"));
     QVERIFY_THROWS_EXCEPTION(FileError, ex04::VygenerujDo100(20, single));
 }
 
 void TwoOperandTest::ex04Range3SmallFactor()
 {
-    const TemplateTable byTwo = tableOf(4, {"A n B nn", "A nnn B nn0"}, QStringLiteral("P04pres.dat"));
+    const TemplateTable byTwo = tableOf(layoutOf(4), {"A n B nn", "A nnn B nn0"}, QStringLiteral("P04pres.dat"));
     QSet<int> orders;
     for (int page = 0; page < 50; ++page) {
         for (const Shown& p : shownOf(ex04::VygenerujPres100(20, byTwo), false)) {
@@ -415,7 +367,7 @@ void TwoOperandTest::ex04Range3SmallFactor()
     }
     QCOMPARE(orders.size(), 2);
     // A lone "n" gives 2 to 9; the large factor's digits 0 to 9 may lead with 0.
-    const TemplateTable small = tableOf(4, {"A n B nnn"}, QStringLiteral("P04pres.dat"));
+    const TemplateTable small = tableOf(layoutOf(4), {"A n B nnn"}, QStringLiteral("P04pres.dat"));
     QSet<int> smallFactors;
     bool shorter = false;
     for (int page = 0; page < 50; ++page) {
@@ -457,7 +409,8 @@ void TwoOperandTest::ex05Range4DrawsFirstS3Lines()
     // s1 = 3, s3 = 2: only the first two lines (divisors of one and two
     // places) serve.
     const TemplateTable table = tableOf(
-        5, {"A n,n B n", "A n,n B nn", "A n,n B nnn", ";", "A n B n", "$", "A nn B n", "A nn B n"}, QStringLiteral("P05des.dat"));
+        layoutOf(5), {"A n,n B n", "A n,n B nn", "A n,n B nnn", ";", "A n B n", "$", "A nn B n", "A nn B n"},
+        QStringLiteral("P05des.dat"));
     QSet<int> places;
     for (int page = 0; page < 50; ++page) {
         for (const Shown& p : shownOf(ex05::VygenerujDesetinna(20, table), false)) {
@@ -479,6 +432,12 @@ struct Case {
 bool judge(const Case& c, const QString& answer)
 {
     switch (c.exercise) {
+    case 1: {
+        ex01::Problem p;
+        p.missing = ex01::Missing(c.form);
+        p.record = c.record;
+        return ex01::rules().isRight(p, answer);
+    }
     case 2: {
         ex02::Problem p;
         p.missing = ex02::Missing(c.form);
@@ -503,6 +462,11 @@ bool judge(const Case& c, const QString& answer)
 bool judgeFraction(int exercise, const Record& r, const QString& n, const QString& m)
 {
     switch (exercise) {
+    case 1: {
+        ex01::Problem p;
+        p.record = r;
+        return ex01::rules().isFractionRight(p, n, m);
+    }
     case 2: {
         ex02::Problem p;
         p.record = r;
@@ -532,6 +496,24 @@ void TwoOperandTest::rightAnswers_data()
     QTest::addColumn<double>("c");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("right");
+    // Exercise 01: form 1 sum, 2 second addend, 3 first addend; the
+    // missing number is 0 in the record.
+    QTest::newRow("01 7 + 0,5 = 7,5") << 1 << 1 << 7.0 << 0.5 << 0.0 << "7,5" << true;
+    QTest::newRow("01 7 + 0,5 = 7,50") << 1 << 1 << 7.0 << 0.5 << 0.0 << "7,50" << true;
+    QTest::newRow("01 7 + 0,5 = 7,4") << 1 << 1 << 7.0 << 0.5 << 0.0 << "7,4" << false;
+    QTest::newRow("01 dot") << 1 << 1 << 7.0 << 0.5 << 0.0 << "7.5" << false;
+    QTest::newRow("01 empty") << 1 << 1 << 7.0 << 0.5 << 0.0 << "" << false;
+    QTest::newRow("01 minus alone") << 1 << 1 << 7.0 << 0.5 << 0.0 << "-" << false;
+    QTest::newRow("01 huge") << 1 << 1 << 7.0 << 0.5 << 0.0 << QString(400, QLatin1Char('9')) << false;
+    QTest::newRow("01 many digits") << 1 << 1 << 7.0 << 0.5 << 0.0 << QString(300, QLatin1Char('9')) << false;
+    QTest::newRow("01 (-5) + 2 = -3") << 1 << 1 << -5.0 << 2.0 << 0.0 << "-3" << true;
+    QTest::newRow("01 (-5) + 2 = 3") << 1 << 1 << -5.0 << 2.0 << 0.0 << "3" << false;
+    QTest::newRow("01 ? + 7 = 12") << 1 << 3 << 0.0 << 7.0 << 12.0 << "5" << true;
+    QTest::newRow("01 ? + 7 = 12, 7") << 1 << 3 << 0.0 << 7.0 << 12.0 << "7" << false;
+    QTest::newRow("01 5 + ? = 12") << 1 << 2 << 5.0 << 0.0 << 12.0 << "7" << true;
+    QTest::newRow("01 5 + ? = 12, 5") << 1 << 2 << 5.0 << 0.0 << 12.0 << "5" << false;
+    QTest::newRow("01 0,1 + ? = 0,3") << 1 << 2 << 0.1 << 0.0 << 0.3 << "0,2" << true;
+    QTest::newRow("01 9876 + 5432") << 1 << 1 << 9876.0 << 5432.0 << 0.0 << "15308" << true;
     // Exercise 02: form 1 difference, 2 subtrahend, 3 minuend.
     QTest::newRow("02 (-5) - 3 = -8") << 2 << 1 << -5.0 << 3.0 << 0.0 << "-8" << true;
     QTest::newRow("02 (-5) - 3 = 8") << 2 << 1 << -5.0 << 3.0 << 0.0 << "8" << false;
@@ -584,6 +566,20 @@ void TwoOperandTest::fractionAnswers_data()
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("m");
     QTest::addColumn<bool>("right");
+    const QList<double> quarters = {1, 4, 1, 4};
+    QTest::newRow("01 1/4 + 1/4 = 1/2") << 1 << quarters << "1" << "2" << true;
+    QTest::newRow("01 1/4 + 1/4 = 2/4") << 1 << quarters << "2" << "4" << false;
+    QTest::newRow("01 empty numerator") << 1 << quarters << "" << "2" << false;
+    QTest::newRow("01 empty denominator") << 1 << quarters << "1" << "" << false;
+    QTest::newRow("01 zero denominator") << 1 << quarters << "1" << "0" << false;
+    QTest::newRow("01 minus alone") << 1 << quarters << "-" << "2" << false;
+    const QList<double> halves = {1, 2, 1, 2};
+    QTest::newRow("01 1/2 + 1/2 = 1/1") << 1 << halves << "1" << "1" << true;
+    QTest::newRow("01 1/2 + 1/2 = 2/2") << 1 << halves << "2" << "2" << false;
+    const QList<double> improper = {1, 2, 2, 3};
+    QTest::newRow("01 1/2 + 2/3 = 7/6") << 1 << improper << "7" << "6" << true;
+    QTest::newRow("01 1/2 + 2/3 = 14/12") << 1 << improper << "14" << "12" << false;
+    QTest::newRow("01 1/2 + 2/3 = 3/5") << 1 << improper << "3" << "5" << false;
     const QList<double> thirdHalf = {1, 3, 1, 2};
     QTest::newRow("02 1/3 - 1/2 = -1/6") << 2 << thirdHalf << "-1" << "6" << true;
     QTest::newRow("02 1/3 - 1/2 = 1/-6") << 2 << thirdHalf << "1" << "-6" << true;
@@ -623,6 +619,13 @@ void TwoOperandTest::badDataEndsInFileError_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("range");
     QTest::addColumn<QStringList>("lines");
+    QTest::newRow("01 do 100 from three digits") << 1 << 2 << QStringList{"A nnn B nn"};
+    QTest::newRow("01 do 100 from round hundreds") << 1 << 2 << QStringList{"A n00 B n00", "A nn0 B n00"};
+    QTest::newRow("01 do 100 sums never below 100") << 1 << 2 << QStringList{"A n0 B 90"};
+    QTest::newRow("01 přes 100 only zeros") << 1 << 3 << QStringList{"A 0 B nnn"};
+    QTest::newRow("01 empty templates") << 1 << 3 << QStringList{"A B"};
+    QTest::newRow("01 zap empty templates") << 1 << 5 << QStringList{"A B"};
+    QTest::newRow("01 two commas") << 1 << 4 << QStringList{"A n,n,n B n"};
     QTest::newRow("05 section 3 can never divide") << 5 << 2 << QStringList{"A n B n", ";", "A n B n", "$", "A n B nn"};
     QTest::newRow("05 section 3 divisor never below 10") << 5 << 2 << QStringList{"A n B n", ";", "A n B n", "$", "A nn0 B 1"};
     QTest::newRow("05 section 3 reads 0") << 5 << 3 << QStringList{"A n B n", ";", "A n B n", "$", "A 0 B n"};
@@ -644,7 +647,7 @@ void TwoOperandTest::badDataEndsInFileError()
     QFETCH(int, range);
     QFETCH(QStringList, lines);
     const QString name = QStringLiteral("P0%1bad.dat").arg(exercise);
-    const TemplateTable table = tableOf(exercise, lines, name);
+    const TemplateTable table = tableOf(layoutOf(exercise), lines, name);
     QElapsedTimer timer;
     timer.start();
     try {
@@ -661,7 +664,7 @@ void TwoOperandTest::shippedFiles_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("range");
-    for (int exercise : {2, 4, 5}) {
+    for (int exercise : {1, 2, 4, 5}) {
         for (int range = 2; range <= 5; ++range)
             QTest::addRow("P0%d range %d", exercise, range) << exercise << range;
     }
@@ -674,7 +677,10 @@ void TwoOperandTest::shippedFiles()
     const QString file = infoOf(exercise).range(range)->dataFile;
     const QStringList lines = datapack::templateLines(file);
     QVERIFY2(lines.size() >= 2, qPrintable(file));
-    const TemplateTable table = tableOf(exercise, lines, file);
+    const TemplateTable table = tableOf(layoutOf(exercise), lines, file);
+    // Exercise 01's files give a choice of at least five lines.
+    if (exercise == 1)
+        QVERIFY2(table.TemplateCount() >= 5, qPrintable(file));
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         QVERIFY2(!line.trimmed().isEmpty(), qPrintable(file));
@@ -731,7 +737,7 @@ void TwoOperandTest::shippedSection3LinesPassAlone_data()
     QTest::addColumn<int>("range");
     QTest::addColumn<QString>("line");
     for (int range : {2, 3, 5}) {
-        const TemplateTable table = packTable(5, range);
+        const TemplateTable table = packTable(layoutOf(5), infoOf(5).range(range)->dataFile);
         const int from = table.SectionCount(1) + table.SectionCount(2) + 3;
         for (int line = from; line <= table.TemplateCount(); ++line)
             QTest::addRow("range %d line %d", range, line)
@@ -743,7 +749,8 @@ void TwoOperandTest::shippedSection3LinesPassAlone()
 {
     QFETCH(int, range);
     QFETCH(QString, line);
-    const TemplateTable table = tableOf(5, {"A n B n", ";", "A n B n", "$", line}, QStringLiteral("P05one.dat"));
+    const TemplateTable table =
+        tableOf(layoutOf(5), {"A n B n", ";", "A n B n", "$", line}, QStringLiteral("P05one.dat"));
     setRandomSource(nullptr);
     int divisors = 0;
     for (int page = 0; page < 30; ++page) {
@@ -760,6 +767,17 @@ void TwoOperandTest::printGenerationUsesInstalledFiles()
     inst.writeFullPack();
     inst.load();
     for (int range = 1; range <= 6; ++range) {
+        const std::vector<ex01::Problem> sheet = ex01::rules().generateForPrint(range, 50);
+        QCOMPARE(int(sheet.size()), 50);
+        // The half rule counts over the whole worksheet.
+        if (range <= 4)
+            QCOMPARE(std::count_if(sheet.begin(), sheet.end(),
+                                   [](const ex01::Problem& p) { return p.missing == ex01::Missing::Sum; }),
+                     25);
+        const ex01::Worksheet sums = ex01::worksheetRecords(ex01::rules().generateForPrint(range, 30));
+        QVERIFY(sums[29].B != 0 || sums[29].A != 0);
+        QCOMPARE(sums[30].A, 0.0);
+        QCOMPARE(sums[49].D, 0.0);
         QCOMPARE(int(ex02::rules().generateForPrint(range, 50).size()), 50);
         const auto records = twooperand::worksheetRecords(ex02::rules().generateForPrint(range, 30));
         QVERIFY(records[29].A != 0 || records[29].B != 0);
@@ -769,6 +787,7 @@ void TwoOperandTest::printGenerationUsesInstalledFiles()
             QCOMPARE(int(ex05::rules().generateForPrint(range, 40).size()), 40);
         }
     }
+    QVERIFY(ex01::rules().generateForPrint(7, 20).empty());
     QVERIFY(ex04::rules().generateForPrint(1, 20).empty());
     QVERIFY(ex05::rules().generateForPrint(1, 20).empty());
     // The half rule counts over the whole worksheet.

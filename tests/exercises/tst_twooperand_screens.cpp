@@ -1,4 +1,4 @@
-// The screens of exercises 02, 04 and 05 on the real screens: from the main
+// The screens of exercises 01, 02, 04 and 05 on the real screens: from the main
 // menu through every page of a round to the results table and the session
 // log, in every range each exercise offers; the numbers, signs and answer
 // boxes on their slotLayout (exercise 05's reversed forms and its range 4
@@ -7,8 +7,10 @@
 #include "../printing/InstallPrintLibraries.h"
 #include "ScreenFixtures.h"
 #include "TestSupport.h"
+#include "Tables.h"
 #include "TwoOperandAnswers.h"
 #include "exercises/Exercises.h"
+#include "exercises/ex01/Main01.h"
 #include "exercises/ex02/Main02.h"
 #include "exercises/ex04/Main04.h"
 #include "exercises/ex05/Main05.h"
@@ -40,7 +42,7 @@ using namespace numlab::test;
 
 namespace {
 
-// A problem of any of the three screens, as the tests look at it.
+// A problem of any of the four screens, as the tests look at it.
 struct Shown {
     int slot = 2;
     twooperand::Record record{};
@@ -58,6 +60,8 @@ std::vector<Shown> shownOf(const Screen* form)
 
 std::vector<Shown> problemsOn(ExerciseScreen* screen)
 {
+    if (auto* f = qobject_cast<ex01::TMainForm01*>(screen))
+        return shownOf(f);
     if (auto* f = qobject_cast<ex02::TMainForm02*>(screen))
         return shownOf(f);
     if (auto* f = qobject_cast<ex04::TMainForm04*>(screen))
@@ -69,12 +73,22 @@ std::vector<Shown> problemsOn(ExerciseScreen* screen)
 
 const ExerciseInfo& infoOf(int exercise)
 {
-    return exercise == 2 ? ex02::info() : exercise == 4 ? ex04::info() : ex05::info();
+    switch (exercise) {
+    case 1: return ex01::info();
+    case 2: return ex02::info();
+    case 4: return ex04::info();
+    default: return ex05::info();
+    }
 }
 
 QString signOf(int exercise)
 {
-    return exercise == 2 ? QStringLiteral("\u2212") : exercise == 4 ? QStringLiteral("\u00B7") : QStringLiteral(":");
+    switch (exercise) {
+    case 1: return QStringLiteral("+");
+    case 2: return QStringLiteral("\u2212");
+    case 4: return QStringLiteral("\u00B7");
+    default: return QStringLiteral(":");
+    }
 }
 
 // What the pupil types for a right answer.
@@ -149,14 +163,7 @@ ExerciseScreen* TwoOperandScreensTest::openExercise(int exercise, int range, int
 
 void TwoOperandScreensTest::wholeRound_data()
 {
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<int>("range");
-    for (int range = 1; range <= 6; ++range)
-        QTest::addRow("02 range %d", range) << 2 << range;
-    for (int exercise : {4, 5}) {
-        for (int range = 2; range <= 6; ++range)
-            QTest::addRow("0%d range %d", exercise, range) << exercise << range;
-    }
+    addOfferedRangeRows({1, 2, 4, 5});
 }
 
 void TwoOperandScreensTest::wholeRound()
@@ -190,7 +197,20 @@ void TwoOperandScreensTest::wholeRound()
             }
         }
         const int shown = form->ShownCount();
+        QCOMPARE(form->Priklad1->isVisible(), true);
         QCOMPARE(form->Priklad2->isVisible(), fractions || shown == 20);
+        // A fresh page: check, new set and table usable, continue not yet;
+        // empty enabled boxes and no marks on the page, nothing past it.
+        QVERIFY(!form->IPokracuj->isEnabled());
+        QVERIFY(form->IKontr->isEnabled() && form->INove->isEnabled() && form->ITabulka->isEnabled());
+        for (int k = 1; k <= form->laidOutCount(); ++k) {
+            const ProblemControls& c = form->problemControls(k);
+            QCOMPARE(c.mark->isVisible(), k <= shown);
+            QCOMPARE(c.answers.front()->isVisible(), k <= shown);
+            QVERIFY(c.mark->picture().isNull());
+            if (k <= shown)
+                QVERIFY(c.answers.front()->isEnabled() && c.answers.front()->text().isEmpty());
+        }
         const std::vector<Shown> problems = problemsOn(form);
         QCOMPARE(int(problems.size()), shown);
         for (int k = 1; k <= shown; ++k) {
@@ -237,11 +257,14 @@ void TwoOperandScreensTest::wholeRound()
     };
     int expectedRight = 0;
     const auto checked = [&](ExerciseScreen* form, int page) {
+        // A marked page: only continue is left, the boxes are closed.
+        QVERIFY(!form->IKontr->isEnabled() && !form->INove->isEnabled() && !form->ITabulka->isEnabled());
         for (int k = 1; k <= form->ShownCount(); ++k) {
             const bool ok = !wrongOnes.contains(k) && k != emptyOn(page);
             QVERIFY2(shows(form->problemControls(k).mark, ok ? QStringLiteral("\\Bitmap\\Mat\\ok.bmp")
                                                              : QStringLiteral("\\Bitmap\\Mat\\ko.bmp")),
                      qPrintable(QString::number(k)));
+            QVERIFY(!form->problemControls(k).answers.front()->isEnabled());
             expectedRight += ok;
         }
         QVERIFY(m_env.fakes().messages.shown.empty());
@@ -253,10 +276,16 @@ void TwoOperandScreensTest::wholeRound()
     QCOMPARE(run.right + run.wrong, 50);
     QCOMPARE(recordedSession(exercise, range, name, run, rowsBefore), QString());
     QVERIFY(readBytes(m_env.installation().resultsDir() + QStringLiteral("/Vysledky.dat"))
-                .contains(toCp1250(exercise == 2   ? QStringLiteral("Odčítání dvou čísel")
+                .contains(toCp1250(exercise == 1   ? QStringLiteral("Sčítání dvou čísel")
+                                   : exercise == 2 ? QStringLiteral("Odčítání dvou čísel")
                                    : exercise == 4 ? QStringLiteral("Násobení dvou čísel")
                                                    : QStringLiteral("Dělení dvou čísel"))));
     QVERIFY(m_env.fakes().messages.shown.empty());
+    // Leaving the table: the setup screen is next, the table file as it was.
+    const QStringList rows = resultsRows(exercise, range);
+    QTest::mouseClick(Tabulka1Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
+    QCOMPARE(resultsRows(exercise, range), rows);
 }
 
 void TwoOperandScreensTest::divisorZeroIsWrong()
@@ -282,6 +311,9 @@ void TwoOperandScreensTest::printWritesWorksheet_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("range");
+    QTest::newRow("01 do 20") << 1 << 1;
+    QTest::newRow("01 záporná") << 1 << 5;
+    QTest::newRow("01 zlomky") << 1 << 6;
     QTest::newRow("02 do 20") << 2 << 1;
     QTest::newRow("02 zlomky") << 2 << 6;
     QTest::newRow("04 přes 100") << 4 << 3;

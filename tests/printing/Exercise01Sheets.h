@@ -2,7 +2,7 @@
 // Exercise 01's worksheet records for the tests of the print path, made by
 // the exercise's own generators (not a copy of them) from a seeded random
 // source, with the templates of the data pack: the same records on every run.
-#include "Templates.h"
+#include "Tables.h"
 #include "exercises/ex01/Exercise01.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
@@ -16,9 +16,8 @@ inline ex01::Worksheet exercise01Records(int range, int count, quint64 seed)
 {
     EngineRandomSource source(seed);
     setRandomSource(&source);
-    TemplateTable table(ex01::dataLayout());
-    if (const RangeSettings* settings = ex01::info().range(range); settings && !settings->dataFile.isEmpty())
-        table.loadLines(datapack::templateLines(settings->dataFile), settings->dataFile);
+    const RangeSettings* settings = ex01::info().range(range);
+    const TemplateTable table = packTable(ex01::dataLayout(), settings ? settings->dataFile : QString());
     const ex01::Worksheet records = ex01::worksheetRecords(ex01::rules().generate(range, count, table));
     setRandomSource(nullptr);
     return records;

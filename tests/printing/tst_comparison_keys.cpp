@@ -5,6 +5,7 @@
 #include "ComparisonKeys.h"
 #include "Templates.h"
 #include "TestSupport.h"
+#include "Tables.h"
 #include "exercises/ex07/Exercise07.h"
 #include "exercises/ex08/Exercise08.h"
 #include "exercises/ex14/Exercise14.h"
@@ -14,16 +15,10 @@
 #include <QtTest>
 
 using namespace numlab;
+using namespace numlab::test;
 using namespace numlab::worksheets;
 
 namespace {
-
-TemplateTable packTable(const QString& name, const DataFileLayout& layout)
-{
-    TemplateTable table(layout);
-    table.loadLines(datapack::templateLines(name), name);
-    return table;
-}
 
 } // namespace
 
@@ -131,7 +126,7 @@ void ComparisonKeysTest::expressionKeyMatchesScreen()
     EngineRandomSource random(7);
     setRandomSource(&random);
     for (int range = 2; range <= 5; ++range) {
-        const TemplateTable table = packTable(ex07::info().range(range)->dataFile, ex07::dataLayout());
+        const TemplateTable table = packTable(ex07::dataLayout(), ex07::info().range(range)->dataFile);
         for (int sheet = 0; sheet < 40; ++sheet) {
             for (const ex07::Problem& p : ex07::generate(range, 50, table)) {
                 const QString key = expressionKey(p.texts.left, p.texts.right);
@@ -149,7 +144,7 @@ void ComparisonKeysTest::differenceKeyMatchesScreen()
     EngineRandomSource random(8);
     setRandomSource(&random);
     for (int range = 2; range <= 5; ++range) {
-        const TemplateTable table = packTable(ex08::info().range(range)->dataFile, ex08::dataLayout());
+        const TemplateTable table = packTable(ex08::dataLayout(), ex08::info().range(range)->dataFile);
         for (int sheet = 0; sheet < 40; ++sheet) {
             for (const ex08::Problem& p : ex08::generate(range, 50, table)) {
                 const DifferenceKey key = differenceKey(p.texts.left, p.texts.right);
@@ -174,7 +169,7 @@ void ComparisonKeysTest::shippedUnitLinesHoldForEveryDigit_data()
 void ComparisonKeysTest::shippedUnitLinesHoldForEveryDigit()
 {
     QFETCH(int, range);
-    const TemplateTable table = packTable(ex14::info().range(range)->dataFile, ex14::dataLayout());
+    const TemplateTable table = packTable(ex14::dataLayout(), ex14::info().range(range)->dataFile);
     QVERIFY(table.TemplateCount() >= 30);
     for (int line = 1; line <= table.TemplateCount(); ++line) {
         for (int digit = 1; digit <= 9; ++digit) {

@@ -20,7 +20,7 @@ using namespace numlab::test;
 namespace {
 
 struct Received {
-    QHash<QString, QString> values;
+    QMap<QString, QString> values;
     QString entry() const { return values.value(QStringLiteral("entry")); }
     int count() const { return values.value(QStringLiteral("count")).toInt(); }
     int range() const { return values.value(QStringLiteral("range")).toInt(); }
@@ -107,14 +107,7 @@ void PrintBindingTest::installRecordingLibrary(const QString& relativePath)
 Received PrintBindingTest::received() const
 {
     Received r;
-    QFile f(m_recording);
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const qsizetype eq = line.indexOf('=');
-        if (eq > 0)
-            r.values.insert(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
-    }
+    r.values = readRecording(m_recording);
     return r;
 }
 

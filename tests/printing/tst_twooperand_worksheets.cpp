@@ -1,11 +1,12 @@
-// The worksheets of exercises 02, 04 and 05 through the real print
-// libraries: each entry point ("TR2", "TR2ZL", "TR4", "TR4ZL", "TR5",
-// "TR5ZL") prints to PDF what the exercise's own generator makes from the
+// The worksheets of exercises 01, 02, 04 and 05 through the real print
+// libraries: each entry point ("TR1", "TR1ZL", "TR2", "TR2ZL", "TR4",
+// "TR4ZL", "TR5", "TR5ZL") prints to PDF what the exercise's own generator makes from the
 // shipped data files, in every offered range; the problems and the answer
 // key are read back with pdftotext.
 #include "Exercise01Sheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
+#include "Tables.h"
 #include "../exercises/TwoOperandAnswers.h"
 #include "exercises/ex02/Exercise02.h"
 #include "exercises/ex04/Exercise04.h"
@@ -27,6 +28,7 @@ namespace {
 twooperand::Worksheet recordsFor(int exercise, int range, int count)
 {
     switch (exercise) {
+    case 1: return twooperand::worksheetRecords(ex01::rules().generateForPrint(range, count));
     case 2: return twooperand::worksheetRecords(ex02::rules().generateForPrint(range, count));
     case 4: return twooperand::worksheetRecords(ex04::rules().generateForPrint(range, count));
     default: return twooperand::worksheetRecords(ex05::rules().generateForPrint(range, count));
@@ -35,12 +37,18 @@ twooperand::Worksheet recordsFor(int exercise, int range, int count)
 
 QString signOf(int exercise)
 {
-    return exercise == 2 ? QStringLiteral("\u2212") : exercise == 4 ? QStringLiteral("\u00B7") : QStringLiteral(":");
+    switch (exercise) {
+    case 1: return QStringLiteral("+");
+    case 2: return QStringLiteral("\u2212");
+    case 4: return QStringLiteral("\u00B7");
+    default: return QStringLiteral(":");
+    }
 }
 
 QString titleOf(int exercise)
 {
-    return exercise == 2   ? QStringLiteral("Odčítání dvou čísel")
+    return exercise == 1   ? QStringLiteral("Sčítání dvou čísel")
+           : exercise == 2 ? QStringLiteral("Odčítání dvou čísel")
            : exercise == 4 ? QStringLiteral("Násobení dvou čísel")
                            : QStringLiteral("Dělení dvou čísel");
 }
@@ -91,14 +99,7 @@ void TwoOperandWorksheetsTest::cleanupTestCase()
 
 void TwoOperandWorksheetsTest::worksheetAsPdf_data()
 {
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<int>("range");
-    for (int range = 1; range <= 6; ++range)
-        QTest::addRow("02 range %d", range) << 2 << range;
-    for (int exercise : {4, 5}) {
-        for (int range = 2; range <= 6; ++range)
-            QTest::addRow("0%d range %d", exercise, range) << exercise << range;
-    }
+    addOfferedRangeRows({1, 2, 4, 5});
 }
 
 void TwoOperandWorksheetsTest::worksheetAsPdf()
@@ -133,7 +134,9 @@ void TwoOperandWorksheetsTest::worksheetAsPdf()
     const QString keyText = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"),
                                                                   QString::number(pageCount / 2 + 1), pdf, QStringLiteral("-")});
     QVERIFY(problemText.contains(titleOf(exercise)) && problemText.contains(caption) && problemText.contains(name));
-    const QString instruction = range == 6 ? QStringList{"", "", "Odečti zlomky.", "", "Vynásob zlomky.", "Vyděl zlomky."}[exercise]
+    QVERIFY(keyText.contains(name));
+    const QString instruction = range == 6 ? QStringList{"", "Sečti zlomky.", "Odečti zlomky.", "",
+                                                         "Vynásob zlomky.", "Vyděl zlomky."}[exercise]
                                            : QStringLiteral("Doplň chybějící čísla.");
     QVERIFY2(problemText.simplified().contains(instruction), qPrintable(problemText.left(300)));
     if (range == 6)

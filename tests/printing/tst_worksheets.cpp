@@ -139,28 +139,22 @@ void WorksheetsTest::additionWorksheetAsPdf_data()
 {
     QTest::addColumn<int>("range");
     QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("installed"); // the print path's own generation, on the installed data pack
-    for (int range = 1; range <= 6; ++range) {
-        QTest::addRow("%s, 50", qPrintable(rangeCaption(range))) << range << 50 << false;
-        QTest::addRow("%s, 50, installed", qPrintable(rangeCaption(range))) << range << 50 << true;
-    }
-    QTest::addRow("do 20, 10") << 1 << 10 << false;
-    QTest::addRow("zlomky, 10") << 6 << 10 << false;
+    // The print path's own generation on the installed data pack is in the
+    // two-operand family's table (tst_twooperand_worksheets).
+    for (int range = 1; range <= 6; ++range)
+        QTest::addRow("%s, 50", qPrintable(rangeCaption(range))) << range << 50;
+    QTest::addRow("do 20, 10") << 1 << 10;
+    QTest::addRow("zlomky, 10") << 6 << 10;
 }
 
 void WorksheetsTest::additionWorksheetAsPdf()
 {
     QFETCH(int, range);
     QFETCH(int, count);
-    QFETCH(bool, installed);
     const QString pdf = m_installation->root() + QStringLiteral("/worksheet.pdf");
     qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(pdf));
 
-    ex01::Worksheet problems = exercise01Records(range, count, 100u + range);
-    if (installed) {
-        m_installation->writeFullPack();
-        problems = ex01::worksheetRecords(ex01::rules().generateForPrint(range, count));
-    }
+    const ex01::Worksheet problems = exercise01Records(range, count, 100u + range);
     const QString name = QStringLiteral("Žofie Šťastná-Čermáková");
     const QString caption = rangeCaption(range);
     QCOMPARE(printWorksheet(QString::fromLatin1(print::printLibraryFor(1)), print::printEntryPointFor(1, range),
@@ -170,7 +164,7 @@ void WorksheetsTest::additionWorksheetAsPdf()
 
     if (const QByteArray keep = qgetenv("NUMLAB_KEEP_WORKSHEETS"); !keep.isEmpty()) {
         const QString copy = QString::fromLocal8Bit(keep) +
-                             QStringLiteral("/%1-%2%3.pdf").arg(range).arg(count).arg(installed ? "-installed" : "");
+                             QStringLiteral("/%1-%2.pdf").arg(range).arg(count);
         QFile::remove(copy);
         QFile::copy(pdf, copy);
     }

@@ -138,4 +138,29 @@ QByteArray readBytes(const QString& path)
     return f.readAll();
 }
 
+QMap<QString, QString> readRecording(const QString& path)
+{
+    QMap<QString, QString> values;
+    for (const QString& line : QString::fromLatin1(readBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return values;
+}
+
+bool installRecordingLibrary(const QString& dataDir, const QString& builtLibrary)
+{
+    const QString data = dataDir + QStringLiteral("/Data");
+    if (!QDir().mkpath(data))
+        return false;
+    for (const char* library : {"Tisk.so", "Tisk2.so", "Tisk3.so"}) {
+        const QString target = data + QLatin1Char('/') + QLatin1String(library);
+        QFile::remove(target);
+        if (!QFile::copy(builtLibrary, target))
+            return false;
+    }
+    return true;
+}
+
 } // namespace numlab::test

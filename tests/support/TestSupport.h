@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -81,6 +82,16 @@ private:
 };
 
 QByteArray readBytes(const QString& path);
+
+// The stand-in print library of the tests (tests/printing/
+// RecordingPrintLibrary.cpp) writes what an entry point received to the file
+// that NUMLAB_RECORDING_FILE names, one "key=value" line each: entry, count,
+// range, and name, caption, records and extra in hex. These are its values,
+// none when there is no such file.
+QMap<QString, QString> readRecording(const QString& path);
+// Puts the built stand-in library in place of the three print libraries of
+// the data directory (Data/Tisk.so, Tisk2.so, Tisk3.so).
+bool installRecordingLibrary(const QString& dataDir, const QString& builtLibrary);
 
 // A runtime directory of the test's own (mode 0700) as XDG_RUNTIME_DIR, so the
 // instance lock of a test never meets a running numlab or another test.

@@ -17,7 +17,7 @@
 //   DataFileLayout; template expansion; DrawGuard, which turns a generator
 //   that can never meet its conditions into a data-file error.
 // - PageSession.h: the session's counters, pages and the states Answering,
-//   Marked and Finished, and the session log record at the end.
+//   Marked and Finished, and the outcome (counts and mark) at the end.
 // - this header: ExerciseInfo (the catalogue's view of one exercise) and
 //   RangeSettings (what an exercise declares per range: data file, papers,
 //   pages, scratch pads), rangeCaption() (shell/Names.h) for RangeTitle,

@@ -154,9 +154,6 @@ public:
     const ProblemControls& problemControls(int k) const { return m_controls.at(size_t(k - 1)); }
     int laidOutCount() const { return int(m_controls.size()); }
 
-    // The light background of the answer boxes of exercises 01 to 05.
-    static QColor answerBackground() { return QColor(255, 236, 182); }
-
 protected:
     ExerciseScreen(const QString& objectName, const ExerciseInfo& info, const DataFileLayout& dataLayout,
                    QWidget* parent = nullptr);

@@ -1,7 +1,6 @@
 #include "PageSession.h"
 
 #include "results/Grading.h"
-#include "results/SessionLog.h"
 
 #include <algorithm>
 
@@ -54,13 +53,6 @@ SessionOutcome PageSession::outcome() const
     out.wrongText = QString::number(m_wrong);
     out.markText = MarkForResult(m_right, m_problemCount);
     return out;
-}
-
-void appendSessionRecord(const QString& pupilName, const QString& exerciseTitle, const QString& rangeTitle,
-                         const SessionOutcome& outcome)
-{
-    AppendSessionLog(LogVariant::Marked, pupilName, exerciseTitle, rangeTitle, outcome.rightText,
-                     outcome.wrongText, outcome.markText);
 }
 
 } // namespace numlab

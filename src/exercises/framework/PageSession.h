@@ -90,10 +90,4 @@ private:
     PageState m_state = PageState::Answering;
 };
 
-// Appends the session log record of a finished session: variant 1 with the
-// pupil name, the exercise and range titles and the outcome. Throws FileError
-// when Vysledky.dat cannot be written (nothing is written then).
-void appendSessionRecord(const QString& pupilName, const QString& exerciseTitle, const QString& rangeTitle,
-                         const SessionOutcome& outcome);
-
 } // namespace numlab
