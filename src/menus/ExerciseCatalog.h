@@ -1,7 +1,7 @@
 #pragma once
 // What the menus know about the fifteen exercises: which ranges each one
 // offers, whether it prints, and how the main menu groups the exercises into
-// categories. Titles, range captions and file-name words are in shell/Names.h.
+// categories. Titles, range captions and file-name words are in common/Names.h.
 #include "common/Names.h"
 
 #include <QString>

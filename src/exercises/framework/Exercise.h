@@ -20,7 +20,7 @@
 //   Marked and Finished, and the outcome (counts and mark) at the end.
 // - this header: ExerciseInfo (the catalogue's view of one exercise) and
 //   RangeSettings (what an exercise declares per range: data file, papers,
-//   pages, scratch pads), rangeCaption() (shell/Names.h) for RangeTitle,
+//   pages, scratch pads), rangeCaption() (common/Names.h) for RangeTitle,
 //   gridCell() for pages laid out column by column, and loadRangeData() for
 //   the range's data file.
 // - ExerciseControls.h: the run-time controls (TMujEdit, TMujLabel with its
@@ -116,7 +116,7 @@ struct RangeSettings {
 // An exercise as the program knows it. Everything the program states
 // about an exercise elsewhere is derived here from its number, never
 // written again:
-// - title(): ExerciseTitle of the session log (shell/Names.h);
+// - title(): ExerciseTitle of the session log (common/Names.h);
 // - titleBitmap(), subtitleBitmap(range): the pictures the exercise and
 //   results-table screens show (results/TableForms.h);
 // - helpBitmap(): "\Bitmap\Help\helpNN.bmp";
