@@ -13,6 +13,7 @@
 #include "exercises/ex04/Main04.h"
 #include "exercises/ex05/Main05.h"
 #include "exercises/framework/Random.h"
+#include "exercises/framework/Signs.h"
 #include "menus/ExerciseCatalog.h"
 #include "menus/SelectForm.h"
 #include "menus/SessionSettings.h"
@@ -74,7 +75,7 @@ const ExerciseInfo& infoOf(int exercise)
 
 QString signOf(int exercise)
 {
-    return exercise == 2 ? QStringLiteral("\u2212") : exercise == 4 ? QStringLiteral("\u00B7") : QStringLiteral(":");
+    return exercise == 2 ? QString(signs::Minus) : exercise == 4 ? QString(signs::Times) : QStringLiteral(":");
 }
 
 // What the pupil types for a right answer.

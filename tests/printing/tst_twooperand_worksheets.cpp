@@ -10,6 +10,7 @@
 #include "exercises/ex02/Exercise02.h"
 #include "exercises/ex04/Exercise04.h"
 #include "exercises/ex05/Exercise05.h"
+#include "exercises/framework/Signs.h"
 #include "printing/PrintLibrary.h"
 #include "shell/Shared.h"
 
@@ -35,7 +36,7 @@ twooperand::Worksheet recordsFor(int exercise, int range, int count)
 
 QString signOf(int exercise)
 {
-    return exercise == 2 ? QStringLiteral("\u2212") : exercise == 4 ? QStringLiteral("\u00B7") : QStringLiteral(":");
+    return exercise == 2 ? QString(signs::Minus) : exercise == 4 ? QString(signs::Times) : QStringLiteral(":");
 }
 
 QString titleOf(int exercise)
