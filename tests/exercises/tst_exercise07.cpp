@@ -122,12 +122,12 @@ void Exercise07Test::layout()
 {
     // Problem k: column (k - 1) div 10, row (k - 1) mod 10 + 1.
     const comparison::ProblemGeometry first = ex07::geometry(1);
-    QCOMPARE(first.left, QRect(84, 111, 89, 20));
+    QCOMPARE(first.left, QRect(82, 111, 89, 20));
     QCOMPARE(first.sign, QRect(173, 106, 24, 32));
-    QCOMPARE(first.right, QRect(197, 111, 89, 20));
+    QCOMPARE(first.right, QRect(199, 111, 89, 20));
     QCOMPARE(first.mark, QRect(299, 106, 32, 32));
     const comparison::ProblemGeometry last = ex07::geometry(20);
-    QCOMPARE(last.left, QRect(374, 426, 89, 20));
+    QCOMPARE(last.left, QRect(372, 426, 89, 20));
     QCOMPARE(last.sign, QRect(463, 421, 24, 32));
     QCOMPARE(last.mark, QRect(589, 421, 32, 32));
     for (int k = 1; k <= 20; ++k) {

@@ -113,16 +113,16 @@ void Exercise08Test::layout()
     const comparison::ProblemGeometry first = ex08::geometry(1);
     QCOMPARE(first.mark, QRect(299, 106, 32, 32));
     QCOMPARE(first.sign, QRect(173, 106, 24, 32));
-    QCOMPARE(first.left, QRect(84, 111, 89, 20));
-    QCOMPARE(first.right, QRect(197, 111, 89, 20));
-    QCOMPARE(first.answer, QRect(158, 131, 51, 20));
+    QCOMPARE(first.left, QRect(82, 111, 89, 20));
+    QCOMPARE(first.right, QRect(199, 111, 89, 20));
+    QCOMPARE(first.answer, QRect(158, 140, 51, 20));
     const comparison::ProblemGeometry last = ex08::geometry(10);
     QCOMPARE(last.mark, QRect(589, 386, 32, 32));
-    QCOMPARE(last.answer, QRect(448, 411, 51, 20));
+    QCOMPARE(last.answer, QRect(448, 420, 51, 20));
     for (int k = 1; k <= 10; ++k) {
         const comparison::ProblemGeometry g = ex08::geometry(k);
-        // The box lies under the card, between the two sides.
-        QVERIFY(g.answer.top() >= g.left.bottom() && g.answer.intersects(g.sign));
+        // The box lies under the card, 2 pixels below it, between the two sides.
+        QVERIFY(g.answer.top() >= g.left.bottom() && g.answer.top() == g.sign.bottom() + 3);
         QVERIFY(g.answer.left() < g.sign.left() && g.answer.right() > g.sign.right());
         QVERIFY(QRect(0, 0, 640, 480).contains(g.answer));
     }

@@ -370,7 +370,7 @@ void Exercise10Test::layout()
     QCOMPARE(row1.operations[3], QRect(453, 90, 40, 18));
     QCOMPARE(row1.answers[0].topLeft(), QPoint(242, 112));
     const ex10::TrainGeometry row4 = ex10::geometry(4);
-    QCOMPARE(row4.mark, QRect(61, 327, 32, 32));
+    QCOMPARE(row4.mark, QRect(55, 327, 32, 32));
     QCOMPARE(row4.start.topLeft(), QPoint(100, 334));
     QCOMPARE(row4.operations[0].topLeft(), QPoint(146, 312));
     QCOMPARE(row4.answers[3].topLeft(), QPoint(433, 334));

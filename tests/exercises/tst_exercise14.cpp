@@ -74,9 +74,9 @@ void Exercise14Test::layout()
 {
     // The places of exercise 07, the labels taller for a lowered character.
     const comparison::ProblemGeometry g = ex14::geometry(12);
-    QCOMPARE(g.left, QRect(374, 146, 89, ex14::LabelHeight));
+    QCOMPARE(g.left, QRect(372, 146, 89, ex14::LabelHeight));
     QCOMPARE(g.sign, QRect(463, 141, 24, 32));
-    QCOMPARE(g.right, QRect(487, 146, 89, ex14::LabelHeight));
+    QCOMPARE(g.right, QRect(489, 146, 89, ex14::LabelHeight));
     QVERIFY(ex14::LabelHeight >= 16 + 6 + 2);
     QVERIFY(ex14::geometry(1).left.bottom() < ex14::geometry(2).left.top());
 }
