@@ -1,4 +1,5 @@
 #include "ExerciseArt.h"
+#include "exercises/framework/Signs.h"
 
 #include "Style.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 QString shown(QString token)
 {
-    token.replace(QLatin1Char('-'), QChar(0x2212));
-    token.replace(QLatin1Char('*'), QChar(0x00B7));
+    token.replace(QLatin1Char('-'), signs::Minus);
+    token.replace(QLatin1Char('*'), signs::Times);
     return token;
 }
 

@@ -2,6 +2,7 @@
 // lines and their arrow, train, magic-square tiles, table corners and the
 // memory game's board and cards.
 #include "ExerciseArt.h"
+#include "exercises/framework/Signs.h"
 #include "PictureTable.h"
 #include "PicturesPexeso.h"
 #include "PicturesTrainsPyramids.h"
@@ -158,7 +159,7 @@ void addExercisePictures(PictureTable& table)
         table.add(Dir + QStringLiteral("ctvw%1z.bmp").arg(i), [](const ManifestEntry& e) { return tile(e, true); });
     }
     table.add(Dir + QStringLiteral("tab_plus.bmp"), [](const ManifestEntry&) { return corner(QStringLiteral("+")); });
-    table.add(Dir + QStringLiteral("tab_ab.bmp"), [](const ManifestEntry&) { return corner(QStringLiteral("\u00B7")); });
+    table.add(Dir + QStringLiteral("tab_ab.bmp"), [](const ManifestEntry&) { return corner(QString(signs::Times)); });
 
     table.add(Dir + QStringLiteral("Blue.bmp"), [](const ManifestEntry& e) { return pexeso::boardPicture(e.width, e.height); });
     table.add(Dir + QStringLiteral("pexeso.bmp"),

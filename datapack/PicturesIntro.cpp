@@ -1,5 +1,6 @@
 // The intro picture shown while the program starts.
 #include "ExerciseArt.h"
+#include "exercises/framework/Signs.h"
 #include "PictureTable.h"
 #include "Style.h"
 
@@ -56,8 +57,8 @@ QImage intro(const ManifestEntry& e)
     const QColor colours[] = {QColor(255, 200, 60), QColor(110, 210, 90), QColor(255, 120, 160),
                               QColor(100, 190, 255), QColor(255, 150, 80), QColor(190, 140, 255)};
     const QString signs[] = {QStringLiteral("1"), QStringLiteral("+"), QStringLiteral("5"), QStringLiteral("="),
-                             QStringLiteral("7"), QStringLiteral("\u2212"), QStringLiteral("3"),
-                             QStringLiteral("\u00B7"), QStringLiteral("9"), QStringLiteral(":")};
+                             QStringLiteral("7"), QString(signs::Minus), QStringLiteral("3"),
+                             QString(signs::Times), QStringLiteral("9"), QStringLiteral(":")};
     const QPointF places[] = {{60, 70},   {140, 48},  {505, 52},  {585, 82},  {40, 300},
                               {600, 290}, {46, 412},  {594, 412}, {230, 40},  {420, 38}};
     for (int i = 0; i < 10; ++i)

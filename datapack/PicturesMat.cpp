@@ -19,11 +19,13 @@ namespace {
 const QString Dir = QStringLiteral("\\Bitmap\\Mat\\");
 
 // The sheet of the two-number exercises: a line under every problem row.
-QImage rowSheet(const ManifestEntry& e, int firstBase, int step, int rows)
+// The sheet ends bottomMargin pixels above the picture's bottom (its shadow
+// shows below it where that leaves room).
+QImage rowSheet(const ManifestEntry& e, int firstBase, int step, int rows, int bottomMargin = 6)
 {
     QImage im = canvas(e.width, e.height);
     QPainter p(&im);
-    const QRectF sheet(1, 1, e.width - 7, e.height - 6);
+    const QRectF sheet(1, 1, e.width - 7, e.height - bottomMargin);
     drawPaper(p, sheet);
     drawRules(p, sheet, firstBase, step, rows);
     return im;
@@ -150,10 +152,11 @@ void addMatPictures(PictureTable& table)
     table.add(Dir + QStringLiteral("03zl.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 57, 70, 4); });
     table.add(Dir + QStringLiteral("06obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 31, 35, 9); });
     // Exercises 07 and 14: a rule under each expression of the first nine
-    // rows (the tenth ends at the sheet's edge);
+    // rows (the tenth ends at the sheet's edge, which reaches below the
+    // tenth sign card);
     // exercise 08: under each of the five rows, below the difference box.
-    table.add(Dir + QStringLiteral("07obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 32, 35, 9); });
-    table.add(Dir + QStringLiteral("08obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 50, 70, 5); });
+    table.add(Dir + QStringLiteral("07obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 32, 35, 9, 2); });
+    table.add(Dir + QStringLiteral("08obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 59, 70, 5); });
     // Number lines and their arrow lie on this sheet with its own colour, so
     // the sheet is plain.
     table.add(Dir + QStringLiteral("09obyc.bmp"), [](const ManifestEntry& e) { return rowSheet(e, 0, 70, 0); });

@@ -1,4 +1,5 @@
 #include "ScreenParts.h"
+#include "exercises/framework/Signs.h"
 
 #include "Catalogue.h"
 #include "ExerciseArt.h"
@@ -80,8 +81,8 @@ void drawCategoryPictogram(QPainter& p, const QRectF& box, int category)
                                    -box.height() * 0.22);
     const int px = static_cast<int>(box.height() * 0.5);
     switch (category) {
-    case 1: drawFittedText(p, in.adjusted(-4, 0, 4, 0), QStringLiteral("+\u2212"), px, Ink); break;
-    case 2: drawFittedText(p, in.adjusted(-4, 0, 4, 0), QStringLiteral("\u00B7 :"), px, Ink); break;
+    case 1: drawFittedText(p, in.adjusted(-4, 0, 4, 0), QStringLiteral("+") + signs::Minus, px, Ink); break;
+    case 2: drawFittedText(p, in.adjusted(-4, 0, 4, 0), QString(signs::Times) + QStringLiteral(" :"), px, Ink); break;
     case 3: drawFittedText(p, in.adjusted(-4, 0, 4, 0), QStringLiteral("<>"), px, Ink); break;
     case 4: drawMiniPyramid(p, in.adjusted(-2, -1, 2, 1), QColor(236, 150, 100)); break;
     case 5: drawMiniGrid(p, in, 3, 3, false); break;
@@ -102,9 +103,9 @@ void drawExercisePictogram(QPainter& p, const QRectF& box, int exercise)
     auto text = [&](const QString& t) { drawFittedText(p, in, t, px, Ink); };
     switch (exercise) {
     case 1: text(QStringLiteral("2+3")); break;
-    case 2: text(QStringLiteral("5\u22122")); break;
-    case 3: text(QStringLiteral("1+2\u22123")); break;
-    case 4: text(QStringLiteral("2\u00B73")); break;
+    case 2: text(QStringLiteral("5") + signs::Minus + QStringLiteral("2")); break;
+    case 3: text(QStringLiteral("1+2") + signs::Minus + QStringLiteral("3")); break;
+    case 4: text(QStringLiteral("2") + signs::Times + QStringLiteral("3")); break;
     case 5: text(QStringLiteral("6:2")); break;
     case 6: text(QStringLiteral("(2+3)")); break;
     case 7: text(QStringLiteral("3<5")); break;

@@ -2,6 +2,7 @@
 
 #include "ComparisonKeys.h"
 #include "printing/ShortStringText.h"
+#include "exercises/framework/Signs.h"
 
 namespace numlab::worksheets {
 
@@ -9,19 +10,23 @@ namespace {
 
 Problem comparisonProblem(ComparisonKind kind, const print::ComparisonRecord& record)
 {
+    // The keys are worked out from the texts as recorded; the sheet shows
+    // them with the screen's signs.
     const QString left = print::fromShortString(record.left);
     const QString right = print::fromShortString(record.right);
+    const Term shownLeft = Term::plain(signs::shownOperation(left));
+    const Term shownRight = Term::plain(signs::shownOperation(right));
     switch (kind) {
     case ComparisonKind::Expressions:
-        return {{Term::plain(left), Term::signBox(expressionKey(left, right)), Term::plain(right)}};
+        return {{shownLeft, Term::signBox(expressionKey(left, right)), shownRight}};
     case ComparisonKind::Units:
         // The quantities keep their "^" and "_": the sheet raises and lowers.
-        return {{Term::plain(left), Term::signBox(quantityKey(left, right)), Term::plain(right)}};
+        return {{shownLeft, Term::signBox(quantityKey(left, right)), shownRight}};
     case ComparisonKind::Difference:
         break;
     }
     const DifferenceKey key = differenceKey(left, right);
-    return {{Term::plain(left), Term::signBox(key.sign), Term::plain(right), Term::differenceBox(key.difference)}};
+    return {{shownLeft, Term::signBox(key.sign), shownRight, Term::differenceBox(key.difference)}};
 }
 
 } // namespace

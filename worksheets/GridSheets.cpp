@@ -1,6 +1,7 @@
 #include "GridSheets.h"
 
 #include "printing/ShortStringText.h"
+#include "exercises/framework/Signs.h"
 
 namespace numlab::worksheets {
 
@@ -75,7 +76,7 @@ Problem operationTable(const print::OperationTableRecord& r)
 {
     const bool multiplication = print::fromShortString(r.kind) == QStringLiteral(".");
     QList<Cell> cells;
-    cells.append(Cell::corner(multiplication ? QStringLiteral("·") : QStringLiteral("+")));
+    cells.append(Cell::corner(multiplication ? QString(signs::Times) : QStringLiteral("+")));
     for (const print::ShortString& column : r.columnHeadings)
         cells.append(Cell::heading(print::fromShortString(column)));
     for (const print::ShortString& row : r.rowHeadings) {

@@ -28,7 +28,7 @@ std::array<Rational, 9> solveMagicSquare(const std::array<std::optional<Rational
 // the fraction range). `count` records are read.
 Worksheet magicSquareWorksheet(const print::MagicSquareRecord* records, int count, bool fractions);
 
-// "TR13": one grid per record, the sign in the corner ("+", or "·" for the
+// "TR13": one grid per record, the sign in the corner ("+", or the dot for the
 // record's "."), the column headings across, the row headings down and
 // twelve boxes whose key is the row heading plus or times the column heading.
 Worksheet operationTableWorksheet(const print::OperationTableRecord* records, int count);

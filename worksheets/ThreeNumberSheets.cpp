@@ -3,6 +3,7 @@
 #include "TwoOperandSheets.h"
 #include "platform/Locale.h"
 #include "printing/ShortStringText.h"
+#include "exercises/framework/Signs.h"
 
 #include <cmath>
 #include <numeric>
@@ -41,8 +42,8 @@ Problem wholeNumberProblem(const print::ThreeOperandRecord& r, const std::pair<Q
     const double c = r.values[2];
     const double second = ops.first == QLatin1String("+") ? b : -b;
     const double third = ops.second == QLatin1String("+") ? c : -c;
-    return {{Term::plain(operandText(a)), Term::plain(ops.first), Term::plain(operandText(b)),
-             Term::plain(ops.second), Term::plain(operandText(c)), Term::plain(QStringLiteral("=")),
+    return {{Term::plain(operandText(a)), Term::plain(signs::shownOperation(ops.first)), Term::plain(operandText(b)),
+             Term::plain(signs::shownOperation(ops.second)), Term::plain(operandText(c)), Term::plain(QStringLiteral("=")),
              Term::answer(resultText(a + second + third))}};
 }
 
@@ -59,8 +60,9 @@ Problem fractionProblem(const print::ThreeOperandRecord& r, const std::pair<QStr
         numerator = QString::number(value->first);
         denominator = QString::number(value->second);
     }
-    return {{Term::fraction(field(0), field(1)), Term::plain(ops.first), Term::fraction(field(2), field(3)),
-             Term::plain(ops.second), Term::fraction(field(4), field(5)), Term::plain(QStringLiteral("=")),
+    return {{Term::fraction(field(0), field(1)), Term::plain(signs::shownOperation(ops.first)),
+             Term::fraction(field(2), field(3)), Term::plain(signs::shownOperation(ops.second)),
+             Term::fraction(field(4), field(5)), Term::plain(QStringLiteral("=")),
              Term::fractionAnswer(numerator, denominator)}};
 }
 
@@ -166,7 +168,7 @@ private:
 
 QString printedOperator(const QString& recorded)
 {
-    return recorded.trimmed() == QLatin1String(".") ? QStringLiteral("·") : recorded.trimmed();
+    return signs::shownOperation(recorded.trimmed());
 }
 
 } // namespace

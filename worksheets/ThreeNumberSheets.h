@@ -31,7 +31,7 @@ std::optional<std::pair<long long, long long>> threeFractionValue(const print::T
                                                                   int pattern);
 
 // Exercise 06: the slot texts as recorded with the multiplication dot
-// printed as "·"; the key holds the value of the printed expression.
+// printed in the screen's signs; the key holds the value of the printed expression.
 Worksheet bracketWorksheet(const print::BracketRecord* records, int count);
 
 // The value of an expression as printed: numbers with the decimal comma,

@@ -4,6 +4,7 @@
 #include "TwoOperandSheets.h"
 #include "platform/Locale.h"
 #include "printing/ShortStringText.h"
+#include "exercises/framework/Signs.h"
 
 #include <array>
 
@@ -55,13 +56,10 @@ long double apply(long double value, const Operation& op)
     }
 }
 
-// The operation as printed: the multiplication dot of Czech schools for ".".
+// The operation as printed, in the signs the screen shows.
 QString printedOperation(const QString& text)
 {
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char('.')))
-        t.replace(0, 1, QChar(0x00B7));
-    return t;
+    return signs::shownOperation(text.trimmed());
 }
 
 Problem train(const print::TrainRecord& r)

@@ -1,6 +1,7 @@
 #include "TwoOperandSheets.h"
 
 #include "platform/Locale.h"
+#include "exercises/framework/Signs.h"
 
 #include <cmath>
 #include <numeric>
@@ -33,8 +34,8 @@ QString operationTitle(Operation operation)
 QString operationSign(Operation operation)
 {
     switch (operation) {
-    case Operation::Subtraction: return QStringLiteral("\u2212");
-    case Operation::Multiplication: return QStringLiteral("\u00B7");
+    case Operation::Subtraction: return QString(signs::Minus);
+    case Operation::Multiplication: return QString(signs::Times);
     case Operation::Division: return QStringLiteral(":");
     case Operation::Addition: break;
     }

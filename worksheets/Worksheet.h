@@ -78,7 +78,7 @@ struct Cell {
         None,    // no cell at this place (the grid has a hole)
         Given,   // a number the pupil is given
         Heading, // a row or column heading (shaded)
-        Corner,  // the corner of an operation table: its sign ("+" or "·")
+        Corner,  // the corner of an operation table: its sign ("+" or the dot)
         Answer,  // a box to write in; the key shows the text (or the fraction)
     };
     Kind kind = Kind::None;

@@ -19,6 +19,7 @@ std::function<void()>& beepFunction()
 
 const QChar Backspace(8);
 const QChar Minus(u'-');
+const QChar Dot(u'.');
 
 bool isAsciiDigit(QChar c)
 {
@@ -54,6 +55,24 @@ bool acceptsCharacter(const EditFilter& filter, QChar c)
         return false;
     }
     return false;
+}
+
+bool takesDotAsComma(const EditFilter& filter)
+{
+    return filter.textType == TTextType::Numbers && filter.incDecSeparator;
+}
+
+QChar typedCharacter(const EditFilter& filter, QChar c)
+{
+    return c == Dot && takesDotAsComma(filter) ? DecimalSeparator : c;
+}
+
+QString typedText(const EditFilter& filter, const QString& text)
+{
+    if (!takesDotAsComma(filter))
+        return text;
+    QString typed = text;
+    return typed.replace(Dot, DecimalSeparator);
 }
 
 std::optional<QChar> keyCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -113,6 +132,9 @@ TGRAlignEdit::TGRAlignEdit(QWidget* parent, const QString& objectName) : QLineEd
         setObjectName(objectName);
     QLineEdit::setAlignment(qtAlignment(m_alignment));
     connect(this, &QLineEdit::textChanged, this, &TGRAlignEdit::changeStep);
+    // A text change reports the new caret after the change step has run, so
+    // the caret recorded here is always one in the text that stood.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) { cursorMoved(position); });
 }
 
 void TGRAlignEdit::setAlignment(TAlignment alignment)
@@ -139,12 +161,11 @@ void TGRAlignEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QChar key = *character;
+    QChar key = typedCharacter(m_filter, *character);
     if (!acceptsCharacter(m_filter, key)) {
         key = QChar();
         refuse();
     }
-    rememberPreviousText();
     Q_EMIT OnKeyPress(key);
     if (key.isNull()) {
         event->accept();
@@ -154,7 +175,8 @@ void TGRAlignEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // A handler of OnKeyPress replaced the character: type the new one.
+    // The box or a handler of OnKeyPress replaced the character: type the
+    // new one.
     QKeyEvent replaced(event->type(), 0, Qt::NoModifier, QString(key));
     QLineEdit::keyPressEvent(&replaced);
 }
@@ -169,12 +191,12 @@ void TGRAlignEdit::inputMethodEvent(QInputMethodEvent* event)
     }
     QString accepted;
     for (const QChar c : commit) {
-        if (acceptsCharacter(m_filter, c))
-            accepted += c;
+        const QChar typed = typedCharacter(m_filter, c);
+        if (acceptsCharacter(m_filter, typed))
+            accepted += typed;
         else
             refuse();
     }
-    rememberPreviousText();
     if (accepted == commit) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -184,20 +206,35 @@ void TGRAlignEdit::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(&filtered);
 }
 
-void TGRAlignEdit::rememberPreviousText()
+void TGRAlignEdit::cursorMoved(int position)
 {
-    m_previousText = text();
-    m_previousCursor = cursorPosition();
+    if (text() == m_previousText)
+        m_previousCursor = position;
 }
 
 void TGRAlignEdit::changeStep()
 {
+    // Every change passes here, whatever made it, so the text that last
+    // stood is the text from before the change being judged.
+    const QString typed = typedText(m_filter, text());
+    if (typed != text()) {
+        // A pasted or dropped "." taken as the comma; the caret stays.
+        const int caret = cursorPosition();
+        setText(typed); // judged by the change step it runs
+        if (text() == typed)
+            setCursorPosition(std::min(caret, static_cast<int>(text().size())));
+        return;
+    }
     if (const std::optional<QString> restore = restoredText(m_filter, text(), m_previousText)) {
+        // The caret goes back to where it stood before the undone edit, so
+        // the pupil goes on typing at the same place.
+        const int caret = m_previousCursor;
         setText(*restore); // runs the change step again for the restored text
-        // An undone key leaves the caret where it was before the key, so the
-        // pupil goes on typing at the same place.
         if (text() == m_previousText)
-            setCursorPosition(std::min(m_previousCursor, static_cast<int>(text().size())));
+            setCursorPosition(std::min(caret, static_cast<int>(text().size())));
+    } else {
+        m_previousText = text();
+        m_previousCursor = cursorPosition();
     }
     Q_EMIT OnChange();
 }

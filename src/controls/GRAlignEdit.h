@@ -4,11 +4,17 @@
 // It filters typed characters by a text type (any text, no digits, numbers
 // only), shows its text left-aligned, right-aligned or centred, and, in a
 // numbers box that allows negatives, undoes an edit that leaves something that
-// is not a number in the box.
+// is not a number in the box. An undone edit puts back exactly the text the
+// box held before that edit, whatever made it: a key, a paste (Ctrl+V is
+// refused, but Shift+Insert, the context menu and a middle click paste), a
+// drop, or the program's setText/clear.
+//
+// In a numbers box that takes the decimal comma, a "." (the decimal key of
+// most keypads) is taken as the comma, typed or pasted alike.
 //
 // The rules themselves are plain functions (acceptsCharacter, keyCharacter,
-// restoredText) so they can be tested without a widget; the widget only wires
-// them to key presses and text changes.
+// typedText, restoredText) so they can be tested without a widget; the
+// widget only wires them to key presses and text changes.
 //
 // How the exercise screens configure an answer box:
 //     auto* box = new TGRAlignEdit(screen);
@@ -40,6 +46,15 @@ struct EditFilter {
 // themselves: backspace 8, Enter 13, Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Z 26.
 // Only set membership is tested, never the place in the text.
 bool acceptsCharacter(const EditFilter& filter, QChar c);
+
+// Whether the box takes a "." as its decimal comma: a numbers box that
+// accepts the separator.
+bool takesDotAsComma(const EditFilter& filter);
+// The character as the box takes it: "." becomes the comma where
+// takesDotAsComma, every other character stays.
+QChar typedCharacter(const EditFilter& filter, QChar c);
+// The text as the box takes it: each "." the comma where takesDotAsComma.
+QString typedText(const EditFilter& filter, const QString& text);
 
 // The character a key press delivers to the character step, the way a
 // keyboard produces characters: Backspace 8, Enter 13, Escape 27, Ctrl+letter
@@ -85,7 +100,8 @@ public:
     void setAlignment(TAlignment alignment);
 
     const EditFilter& filter() const { return m_filter; }
-    // The whole text as it was just before the last character key.
+    // The text the next undone edit puts back: the text the box held when
+    // the change step last let a text stand (empty for a new box).
     QString previousText() const { return m_previousText; }
 
 Q_SIGNALS:
@@ -103,15 +119,15 @@ protected:
 
 private:
     void refuse();
-    void rememberPreviousText();
     void changeStep();
+    void cursorMoved(int position);
 
     EditFilter m_filter;
     QString m_message;
     bool m_beep = true;
     TAlignment m_alignment = TAlignment::taLeftJustify;
     QString m_previousText;
-    int m_previousCursor = 0; // the caret in the previous text
+    int m_previousCursor = 0; // the caret in the previous text, where it last stood
 };
 
 } // namespace numlab

@@ -36,6 +36,16 @@ const SubtitleRow SubtitleRows[] = {
     {{14, 15}, {"", "", "pres", "dla", "zla", "zky"}},
 };
 
+// A cell's text in the table's face, a few pixels smaller where a long name
+// needs it, and shortened at the end with "..." where even that is too wide:
+// a centred text wider than its cell would lose letters at both ends.
+void showFitted(QLabel* cell, const QString& text)
+{
+    const QFont font = fittingFace(text, cell->width(), 16, 12);
+    cell->setFont(font);
+    cell->setText(elidedAtEnd(text, font, cell->width()));
+}
+
 void setPictureOrClear(TObrazek* picture, const QString& name)
 {
     if (name.isEmpty())
@@ -146,7 +156,7 @@ void TTabulkaForm::FormShow()
     for (int r = 0; r < ShownRows; ++r) {
         const QStringList fields = r < shown ? recordFields(r) : QStringList();
         for (int c = 1; c < m_columns.size(); ++c)
-            m_rows[r][c]->setText(c - 1 < fields.size() ? fields.at(c - 1) : QString());
+            showFitted(m_rows[r][c], c - 1 < fields.size() ? fields.at(c - 1) : QString());
     }
 }
 

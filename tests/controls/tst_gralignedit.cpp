@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QtTest>
@@ -75,6 +76,10 @@ private Q_SLOTS:
     void deletingAllTextLeavesItEmpty();
     void programSetTextPutsBackPreviousText();
     void contextMenuPasteGoesThroughChangeStep();
+    void refusedEditPutsBackTextBeforeIt_data();
+    void refusedEditPutsBackTextBeforeIt();
+    void dotIsTakenAsComma_data();
+    void dotIsTakenAsComma();
     void ctrlVRefusedInNumbersBox();
     void onChangeComesAfterRepair();
     void alignmentChangesKeepText();
@@ -373,7 +378,7 @@ void GRAlignEditTest::programSetTextPutsBackPreviousText()
     box.setGrTextType(TTextType::Numbers);
     QTest::keyClicks(&box, QStringLiteral("12"));
     box.setText(QStringLiteral("x"));
-    QCOMPARE(box.text(), QStringLiteral("1")); // the text before the last key
+    QCOMPARE(box.text(), QStringLiteral("12")); // the text before this edit
     box.setText(QStringLiteral("-"));
     QCOMPARE(box.text(), QStringLiteral("-"));
     box.setText(QStringLiteral("7,25"));
@@ -411,7 +416,7 @@ void GRAlignEditTest::contextMenuPasteGoesThroughChangeStep()
     pasteFromMenu(QStringLiteral("2"));
     QCOMPARE(box.text(), QStringLiteral("42"));
     pasteFromMenu(QStringLiteral("abc"));
-    QCOMPARE(box.text(), QString()); // previous text: before the key "4"
+    QCOMPARE(box.text(), QStringLiteral("42")); // the text before the paste
 }
 
 void GRAlignEditTest::ctrlVRefusedInNumbersBox()
@@ -486,6 +491,196 @@ void GRAlignEditTest::alignmentChangesKeepText()
     box->setAlignment(TAlignment::taLeftJustify);
     QCOMPARE(box->Alignment(), TAlignment::taLeftJustify);
     QCOMPARE(box->text(), QStringLiteral("123"));
+}
+
+namespace {
+
+// The ways an edit reaches an answer box besides typed characters.
+enum class Edit { Keys, ShiftInsert, MenuPaste, MiddleClick, Drop, SetText };
+
+void pasteFromContextMenu(TGRAlignEdit& box)
+{
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    // The menu's paste entry ("Vložit" in Czech), known by its shortcut.
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu->actions()) {
+        if (a->text().endsWith(QLatin1Char('\t') + shortcut) && a->isEnabled())
+            a->trigger();
+    }
+}
+
+void dropText(TGRAlignEdit& box, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPointF end(box.width() - 2, box.height() / 2);
+    QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+}
+
+void applyEdit(TGRAlignEdit& box, Edit edit, const QString& text)
+{
+    switch (edit) {
+    case Edit::Keys: typeText(&box, text); break;
+    case Edit::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Edit::MenuPaste:
+        QGuiApplication::clipboard()->setText(text);
+        pasteFromContextMenu(box);
+        break;
+    case Edit::MiddleClick:
+        // What a middle click does with the selection clipboard (which the
+        // offscreen platform lacks): insert at the caret.
+        box.insert(text);
+        break;
+    case Edit::Drop: dropText(box, text); break;
+    case Edit::SetText: box.setText(text); break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+void GRAlignEditTest::refusedEditPutsBackTextBeforeIt_data()
+{
+    QTest::addColumn<QString>("page1");  // typed first
+    QTest::addColumn<bool>("nextPage");  // then the box cleared, as between pages
+    QTest::addColumn<QString>("typed");  // then typed
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("text");   // what the edit brings
+    QTest::addColumn<QString>("result");
+
+    const QString none;
+    const QString forty = QStringLiteral("40");
+    const QString bad = QStringLiteral("7x");
+    QTest::newRow("typed 40, 7x pasted by shift+insert") << forty << false << none << Edit::ShiftInsert << bad << forty;
+    QTest::newRow("typed 40, 7x pasted from the menu") << forty << false << none << Edit::MenuPaste << bad << forty;
+    QTest::newRow("typed 40, 7x by a middle click") << forty << false << none << Edit::MiddleClick << bad << forty;
+    QTest::newRow("typed 40, 7x dropped") << forty << false << none << Edit::Drop << bad << forty;
+    QTest::newRow("typed 40, 7x set by the program") << forty << false << none << Edit::SetText << bad << forty;
+    QTest::newRow("typed 40, minus typed after it") << forty << false << none << Edit::Keys << QStringLiteral("-")
+                                                    << forty;
+    QTest::newRow("typed 40, 7 pasted") << forty << false << none << Edit::ShiftInsert << QStringLiteral("7")
+                                        << QStringLiteral("407");
+    QTest::newRow("pasted after a refused key") << forty << false << QStringLiteral("x") << Edit::MenuPaste << bad
+                                                << forty;
+    QTest::newRow("typed 4, letters by a middle click") << QStringLiteral("4") << false << none << Edit::MiddleClick
+                                                    << QStringLiteral("abc") << QStringLiteral("4");
+    // A page-1 answer must not come back into the cleared box of page 2.
+    QTest::newRow("next page, pasted by shift+insert")
+        << QStringLiteral("-46") << true << none << Edit::ShiftInsert << QStringLiteral("abc") << none;
+    QTest::newRow("next page, middle click") << QStringLiteral("-37") << true << none << Edit::MiddleClick
+                                             << QStringLiteral("x") << none;
+    QTest::newRow("next page, dropped") << QStringLiteral("-31") << true << none << Edit::Drop
+                                        << QStringLiteral("--") << none;
+    QTest::newRow("next page, set by the program") << QStringLiteral("-31") << true << none << Edit::SetText
+                                                   << QStringLiteral("x") << none;
+    QTest::newRow("next page, typed 5, pasted") << QStringLiteral("-46") << true << QStringLiteral("5")
+                                                << Edit::MenuPaste << QStringLiteral("x") << QStringLiteral("5");
+}
+
+void GRAlignEditTest::refusedEditPutsBackTextBeforeIt()
+{
+    QFETCH(QString, page1);
+    QFETCH(bool, nextPage);
+    QFETCH(QString, typed);
+    QFETCH(Edit, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+
+    Fakes fakes;
+    BeepCounter counter;
+    QWidget host;
+    host.resize(100, 40);
+    TGRAlignEdit box(&host);
+    box.setGrTextType(TTextType::Numbers);
+    box.setAlignment(TAlignment::taCenter);
+    box.setGeometry(0, 0, 50, 20);
+    box.setAcceptDrops(true);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    typeText(&box, page1);
+    QCOMPARE(box.text(), page1);
+    if (nextPage)
+        box.clear();
+    typeText(&box, typed);
+    QTest::keyClick(&box, Qt::Key_End);
+    applyEdit(box, edit, text);
+    QCOMPARE(box.text(), result);
+}
+
+void GRAlignEditTest::dotIsTakenAsComma_data()
+{
+    QTest::addColumn<TTextType>("type");
+    QTest::addColumn<bool>("onlyPositive");
+    QTest::addColumn<bool>("separator");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("beeps");
+
+    const TTextType N = TTextType::Numbers;
+    QTest::newRow("typed 0.44") << N << false << true << Edit::Keys << QStringLiteral("0.44") << QStringLiteral("0,44")
+                                << 0;
+    QTest::newRow("typed -12.5") << N << false << true << Edit::Keys << QStringLiteral("-12.5")
+                                 << QStringLiteral("-12,5") << 0;
+    QTest::newRow("second dot undone like a second comma")
+        << N << false << true << Edit::Keys << QStringLiteral("1.2.3") << QStringLiteral("1,23") << 0;
+    QTest::newRow("dot alone undone like the comma alone") << N << false << true << Edit::Keys << QStringLiteral(".")
+                                                           << QString() << 0;
+    QTest::newRow("only positive box takes the dot as comma")
+        << N << true << true << Edit::Keys << QStringLiteral("3.5") << QStringLiteral("3,5") << 0;
+    QTest::newRow("pasted 0.44") << N << false << true << Edit::ShiftInsert << QStringLiteral("0.44")
+                                 << QStringLiteral("0,44") << 0;
+    QTest::newRow("dropped 2.5") << N << false << true << Edit::Drop << QStringLiteral("2.5") << QStringLiteral("2,5")
+                                 << 0;
+    QTest::newRow("pasted 1.2.3 undone") << N << false << true << Edit::MenuPaste << QStringLiteral("1.2.3")
+                                         << QString() << 0;
+    QTest::newRow("whole-number box refuses the dot like the comma")
+        << N << false << false << Edit::Keys << QStringLiteral("0.44") << QStringLiteral("044") << 1;
+    QTest::newRow("text box keeps the dot") << TTextType::All << false << true << Edit::Keys
+                                            << QStringLiteral("0.44") << QStringLiteral("0.44") << 0;
+}
+
+void GRAlignEditTest::dotIsTakenAsComma()
+{
+    QFETCH(TTextType, type);
+    QFETCH(bool, onlyPositive);
+    QFETCH(bool, separator);
+    QFETCH(Edit, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QFETCH(int, beeps);
+
+    Fakes fakes;
+    BeepCounter counter;
+    QWidget host;
+    host.resize(100, 40);
+    TGRAlignEdit box(&host);
+    box.setGeometry(0, 0, 80, 20);
+    box.setGrTextType(type);
+    box.setGrOnlyPositive(onlyPositive);
+    box.setGrIncDecSeparator(separator);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    applyEdit(box, edit, text);
+    QCOMPARE(box.text(), result);
+    QCOMPARE(counter.beeps, beeps);
+
+    // The decimal key of a keypad gives "." on most layouts.
+    if (type == TTextType::Numbers && separator && edit == Edit::Keys) {
+        box.clear();
+        QTest::keyClick(&box, Qt::Key_4);
+        QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(&box, Qt::Key_5);
+        QCOMPARE(box.text(), QStringLiteral("4,5"));
+    }
 }
 
 QTEST_MAIN(GRAlignEditTest)

@@ -12,6 +12,7 @@
 #include "exercises/ex08/Main08.h"
 #include "exercises/ex14/Main14.h"
 #include "exercises/framework/Random.h"
+#include "exercises/framework/Signs.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Locale.h"
@@ -178,7 +179,8 @@ void ComparisonScreensTest::wholeSession()
             if (!card->isEnabled() || !shows(card, expectedCard) || screen->ChosenSigns(p) != QLatin1String("?"))
                 problems << QStringLiteral("card %1 on page %2").arg(p).arg(page);
             const comparison::Sides sides = sidesOf(screen, p);
-            if (c.labels[0]->text() != sides.left || c.labels[1]->text() != sides.right)
+            if (c.labels[0]->text() != signs::shownOperation(sides.left) ||
+                c.labels[1]->text() != signs::shownOperation(sides.right))
                 problems << QStringLiteral("labels of %1").arg(p);
         }
         // Answer: problem 3 left at "?", problems 2 and 7 with a wrong sign,

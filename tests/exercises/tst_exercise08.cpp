@@ -75,8 +75,8 @@ void Exercise08Test::answerBoxUnderTheCard()
 {
     for (int k = 1; k <= 10; ++k) {
         const comparison::ProblemGeometry g = ex08::geometry(k);
-        // The box lies under the card, between the two sides.
-        QVERIFY(g.answer.top() >= g.left.bottom() && g.answer.intersects(g.sign));
+        // The box lies under the card, 2 pixels below it, between the two sides.
+        QVERIFY(g.answer.top() >= g.left.bottom() && g.answer.top() == g.sign.bottom() + 3);
         QVERIFY(g.answer.left() < g.sign.left() && g.answer.right() > g.sign.right());
         QVERIFY(QRect(0, 0, 640, 480).contains(g.answer));
     }

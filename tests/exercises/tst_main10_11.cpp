@@ -12,6 +12,7 @@
 #include "exercises/ex10/Main10.h"
 #include "exercises/ex11/Main11.h"
 #include "exercises/framework/Random.h"
+#include "exercises/framework/Signs.h"
 #include "menus/ExerciseCatalog.h"
 #include "menus/SelectForm.h"
 #include "menus/SessionSettings.h"
@@ -66,12 +67,17 @@ QStringList trainResults(const ProblemControls& c)
     for (int i = 1; i <= 4; ++i) {
         const QString op = c.labels[size_t(i)]->text();
         const long double operand = shownNumber(op.mid(2));
-        switch (op.at(0).unicode()) {
-        case '-': value -= operand; break;
-        case ':': value /= operand; break;
-        case '.': value *= operand; break;
-        default: value += operand; break;
-        }
+        // The screen shows the minus sign and the multiplication dot.
+        if (op.at(0) == signs::Minus)
+            value -= operand;
+        else if (op.at(0) == QLatin1Char(':'))
+            value /= operand;
+        else if (op.at(0) == signs::Times)
+            value *= operand;
+        else if (op.at(0) == QLatin1Char('+'))
+            value += operand;
+        else
+            return {QStringLiteral("unknown operation ") + op};
         results << written(value);
     }
     return results;

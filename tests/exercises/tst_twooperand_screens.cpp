@@ -15,6 +15,7 @@
 #include "exercises/ex04/Main04.h"
 #include "exercises/ex05/Main05.h"
 #include "exercises/framework/Random.h"
+#include "exercises/framework/Signs.h"
 #include "menus/ExerciseCatalog.h"
 #include "menus/SelectForm.h"
 #include "menus/SessionSettings.h"
@@ -85,8 +86,8 @@ QString signOf(int exercise)
 {
     switch (exercise) {
     case 1: return QStringLiteral("+");
-    case 2: return QStringLiteral("\u2212");
-    case 4: return QStringLiteral("\u00B7");
+    case 2: return QString(signs::Minus);
+    case 4: return QString(signs::Times);
     default: return QStringLiteral(":");
     }
 }

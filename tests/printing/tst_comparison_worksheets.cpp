@@ -9,6 +9,7 @@
 #include "exercises/ex08/Exercise08.h"
 #include "exercises/ex14/Exercise14.h"
 #include "exercises/framework/Random.h"
+#include "exercises/framework/Signs.h"
 #include "platform/Locale.h"
 #include "printing/PrintLibrary.h"
 #include "common/Names.h"
@@ -27,9 +28,10 @@ struct Expected {
     QStringList solved; // the same on the key
 };
 
+// A side as the sheet prints it: in the screen's signs, "^" and "_" acting.
 QString printedText(const QString& side)
 {
-    QString t = side;
+    QString t = signs::shownOperation(side);
     t.remove(QLatin1Char('^'));
     t.remove(QLatin1Char('_'));
     return t;
@@ -140,7 +142,8 @@ void ComparisonWorksheetsTest::worksheetAsPdf()
         entry = QString::fromLatin1(ex08::info().printEntry(range));
         for (const ex08::Problem& p : problems) {
             const comparison::Sign sign = ex08::rightSign(p);
-            QStringList solved{p.texts.left, comparison::signText(sign), p.texts.right, QStringLiteral("o")};
+            QStringList solved{printedText(p.texts.left), comparison::signText(sign), printedText(p.texts.right),
+                               QStringLiteral("o")};
             if (sign != comparison::Sign::Equal)
                 solved << floatToText(ex08::rightDifference(p));
             expected.push_back({sides(p.texts) << QStringLiteral("o"), solved});

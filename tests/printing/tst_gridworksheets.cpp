@@ -7,6 +7,7 @@
 #include "exercises/ex12/Exercise12.h"
 #include "exercises/ex13/Exercise13.h"
 #include "exercises/framework/Random.h"
+#include "exercises/framework/Signs.h"
 #include "printing/PrintLibrary.h"
 #include "printing/ShortStringText.h"
 #include "common/Names.h"
@@ -251,7 +252,7 @@ void GridWorksheetsTest::operationTablesAsPdf()
         const ex13::ProblemRecord& r = records[static_cast<size_t>(n)];
         const bool multiplication = print::fromShortString(r.kind) == QStringLiteral(".");
         QCOMPARE(multiplication, ex13::kindAt(n + 1) == ex13::Kind::Multiplication);
-        QStringList shown{QStringLiteral("%1.").arg(n + 1), multiplication ? QStringLiteral("·") : QStringLiteral("+")};
+        QStringList shown{QStringLiteral("%1.").arg(n + 1), multiplication ? QString(signs::Times) : QStringLiteral("+")};
         for (const auto& h : r.columnHeadings)
             shown << print::fromShortString(h);
         QStringList solved = shown;

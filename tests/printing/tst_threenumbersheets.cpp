@@ -7,6 +7,7 @@
 #include "exercises/ex03/Exercise03.h"
 #include "exercises/ex06/Exercise06.h"
 #include "exercises/framework/Random.h"
+#include "exercises/framework/Signs.h"
 #include "platform/Locale.h"
 #include "printing/PrintLibrary.h"
 #include "printing/ShortStringText.h"
@@ -21,6 +22,17 @@ using namespace numlab;
 using namespace numlab::test;
 
 namespace {
+
+// An operation sign as the sheet prints it: the minus sign and the
+// multiplication dot of the screens for the recorded "-" and ".".
+QString printedSign(const QString& recorded)
+{
+    if (recorded == QLatin1String("-"))
+        return QString(signs::Minus);
+    if (recorded == QLatin1String("."))
+        return QString(signs::Times);
+    return recorded;
+}
 
 QRegularExpression sequence(const QStringList& tokens)
 {
@@ -153,14 +165,15 @@ void ThreeNumberSheetsTest::worksheetAsPdf()
             },
             &problemText, &keyText));
         for (const ex03::Problem& p : problems) {
-            const std::array<QString, 2> ops = ex03::operatorsOf(p.pattern);
+            const std::array<QString, 2> recordedOps = ex03::operatorsOf(p.pattern);
+            const std::array<QString, 2> ops{printedSign(recordedOps[0]), printedSign(recordedOps[1])};
             const double* v = p.record.values;
             if (range == 6) {
                 shown << QStringList{QString::number(v[0]), QString::number(v[1]), ops[0], QString::number(v[2]),
                                      QString::number(v[3]), ops[1], QString::number(v[4]), QString::number(v[5]),
                                      QStringLiteral("=")};
-                long long n = std::llround(v[0] * v[3] * v[5] + (ops[0] == QLatin1String("+") ? 1 : -1) * v[2] * v[1] * v[5] +
-                                           (ops[1] == QLatin1String("+") ? 1 : -1) * v[4] * v[1] * v[3]);
+                long long n = std::llround(v[0] * v[3] * v[5] + (recordedOps[0] == QLatin1String("+") ? 1 : -1) * v[2] * v[1] * v[5] +
+                                           (recordedOps[1] == QLatin1String("+") ? 1 : -1) * v[4] * v[1] * v[3]);
                 long long m = std::llround(v[1] * v[3] * v[5]);
                 const long long g = std::gcd(n, m);
                 answers << QStringList{QString::number(n / g), QString::number(m / g)};
@@ -181,7 +194,7 @@ void ThreeNumberSheetsTest::worksheetAsPdf()
             },
             &problemText, &keyText));
         for (const ex06::Problem& p : problems) {
-            const auto op = [](QChar c) { return c == QLatin1Char('.') ? QStringLiteral("·") : QString(c); };
+            const auto op = [](QChar c) { return printedSign(QString(c)); };
             shown << QStringList{p.slotTexts[0], op(p.operators[0]), p.slotTexts[1], op(p.operators[1]),
                                  p.slotTexts[2], QStringLiteral("=")};
             answers << QStringList{valueText(p.value())};

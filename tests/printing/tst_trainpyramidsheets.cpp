@@ -8,6 +8,7 @@
 #include "exercises/ex10/Exercise10.h"
 #include "exercises/ex11/Exercise11.h"
 #include "exercises/framework/Random.h"
+#include "exercises/framework/Signs.h"
 #include "printing/PrintLibrary.h"
 #include "printing/ShortStringText.h"
 #include "platform/Locale.h"
@@ -31,12 +32,14 @@ QString written(long double value)
 }
 
 // The printed text of a term, in the tokens pdftotext separates: "- (-7)"
-// gives "-", "(-7)"; the multiplication sign prints as the school's dot.
+// gives the minus sign and "(-7)"; "." prints as the multiplication dot.
 QStringList tokensOf(const QString& text)
 {
     QString t = text;
     if (t.startsWith(QLatin1Char('.')))
-        t.replace(0, 1, QChar(0x00B7));
+        t.replace(0, 1, signs::Times);
+    else if (t.startsWith(QLatin1String("- ")))
+        t.replace(0, 1, signs::Minus);
     return t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 

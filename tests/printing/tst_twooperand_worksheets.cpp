@@ -11,6 +11,7 @@
 #include "exercises/ex02/Exercise02.h"
 #include "exercises/ex04/Exercise04.h"
 #include "exercises/ex05/Exercise05.h"
+#include "exercises/framework/Signs.h"
 #include "printing/PrintLibrary.h"
 #include "common/Shared.h"
 
@@ -39,8 +40,8 @@ QString signOf(int exercise)
 {
     switch (exercise) {
     case 1: return QStringLiteral("+");
-    case 2: return QStringLiteral("\u2212");
-    case 4: return QStringLiteral("\u00B7");
+    case 2: return QString(signs::Minus);
+    case 4: return QString(signs::Times);
     default: return QStringLiteral(":");
     }
 }

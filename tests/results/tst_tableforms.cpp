@@ -9,7 +9,9 @@
 #include "common/Shared.h"
 
 #include <QLabel>
+#include <QStringEncoder>
 #include <QtTest>
+#include <memory>
 
 using namespace numlab;
 using namespace numlab::test;
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void twelveRowsShowTen();
     void shorterTableClearsRows();
     void nameWithSpacesShownUnchanged();
+    void longNameFitsItsCell_data();
+    void longNameFitsItsCell();
     void pexesoTable();
     void backSavesAndHides();
     void openingAndLeavingKeepsFile();
@@ -254,6 +258,61 @@ void TableFormsTest::nameWithSpacesShownUnchanged()
     QCOMPARE(form.rowLabel(1, 1)->text(), QStringLiteral("  Anna  Marie Čáp "));
     QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
     QCOMPARE(readBytes(setup.results(QStringLiteral("P06pres.res"))), QByteArray("  Anna  Marie \xc8\xe1p |18|2|2\r\n"));
+}
+
+void TableFormsTest::longNameFitsItsCell_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("name");
+    // 35 characters: a smaller face shows all of it.
+    QTest::newRow("35 characters") << 1 << QStringLiteral("Sofie Alžběta Kateřina Dlouhánová A");
+    // Too long for any readable face: shortened at the end.
+    QTest::newRow("60 characters")
+        << 1 << QStringLiteral("Sofie Alžběta Kateřina Dlouhánová Nováková Procházková Malá");
+    QTest::newRow("pexeso, 35 characters") << 2 << QStringLiteral("Wolfgang Maximilián Dlouhý-Šťastný");
+}
+
+void TableFormsTest::longNameFitsItsCell()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, name);
+    Setup setup;
+    const QString file = screen == 1 ? QStringLiteral("P06pres.res") : QStringLiteral("P15zap.res");
+    const QString tail = screen == 1 ? QStringLiteral("|18|2|2") : QStringLiteral("|4 x 4|18");
+    QStringEncoder cp1250("windows-1250");
+    setup.inst.writeFile(setup.results(file), QByteArray(cp1250.encode(name + tail)) + "\r\n");
+    std::unique_ptr<TTabulkaForm> form;
+    if (screen == 1)
+        form = std::make_unique<TTabulka1Form>();
+    else
+        form = std::make_unique<TTabulka2Form>();
+    form->loadTable(screen == 1 ? 6 : 15, screen == 1 ? 3 : 5);
+    form->showTable();
+
+    if (!qEnvironmentVariableIsEmpty("NUMLAB_SAVE_RENDERS"))
+        form->grab().save(qEnvironmentVariable("NUMLAB_SAVE_RENDERS") + QStringLiteral("/tabulka-long-name-") +
+                          QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                          QStringLiteral(".png"));
+    QLabel* cell = form->rowLabel(1, 1);
+    const QString shown = cell->text();
+    // The beginning of the name is there, and what is left out is marked.
+    QVERIFY2(shown == name || (shown.endsWith(QStringLiteral("...")) && name.startsWith(shown.chopped(3).trimmed())),
+             qPrintable(shown));
+    QVERIFY(shown.startsWith(QStringLiteral("Sofie")) || shown.startsWith(QStringLiteral("Wolfgang")));
+    QVERIFY(QFontMetrics(cell->font()).horizontalAdvance(shown) <= cell->width());
+    QVERIFY(cell->font().pixelSize() >= 12);
+    if (name.size() <= 35)
+        QCOMPARE(shown, name);
+
+    // Drawn: the name's ink stays inside the cell with its ends clear, where a
+    // cut name runs over both edges.
+    QImage image(cell->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    cell->render(&image);
+    for (int x : {0, cell->width() - 1}) {
+        for (int y = 0; y < image.height(); ++y)
+            QVERIFY2(qGray(image.pixel(x, y)) >= 80, qPrintable(QStringLiteral("ink at column %1").arg(x)));
+    }
 }
 
 void TableFormsTest::pexesoTable()

@@ -88,9 +88,9 @@ ProblemGeometry twentyPlaceGeometry(int k, int labelHeight)
     const int dx = 290 * cell.column;
     const int r = cell.row;
     ProblemGeometry g;
-    g.left = QRect(84 + dx, 35 * r + 76, SideLabelWidth, labelHeight);
-    g.sign = QRect(173 + dx, 35 * r + 71, SignWidth, SignHeight);
-    g.right = QRect(197 + dx, 35 * r + 76, SideLabelWidth, labelHeight);
+    g.left = QRect(LeftSideX + dx, 35 * r + 76, SideLabelWidth, labelHeight);
+    g.sign = QRect(SignX + dx, 35 * r + 71, SignWidth, SignHeight);
+    g.right = QRect(RightSideX + dx, 35 * r + 76, SideLabelWidth, labelHeight);
     g.mark = QRect(299 + dx, 35 * r + 71, 32, 32);
     return g;
 }

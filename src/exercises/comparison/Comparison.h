@@ -92,6 +92,11 @@ struct ProblemGeometry {
 inline constexpr int SideLabelWidth = 89;
 inline constexpr int SignWidth = 24;
 inline constexpr int SignHeight = 32;
+// Left edges in the left column: the side labels stand 2 pixels off the
+// card, so a side text as wide as its label does not touch the card.
+inline constexpr int SignX = 173;
+inline constexpr int LeftSideX = SignX - 2 - SideLabelWidth;
+inline constexpr int RightSideX = SignX + SignWidth + 2;
 
 // Exercises 07 and 14: twenty places in two columns of ten, 35 pixels a row.
 // labelHeight: 20 for plain labels, more where a lowered character must fit.

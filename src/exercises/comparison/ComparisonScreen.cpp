@@ -1,6 +1,7 @@
 #include "ComparisonScreen.h"
 
 #include "platform/Errors.h"
+#include "exercises/framework/Signs.h"
 
 namespace numlab::comparison {
 
@@ -36,8 +37,8 @@ void ComparisonScreen::showPlace(int k, const Sides& sides, bool offerSign)
         card->setEnabled(true);
     }
     if (c.labels.size() >= 2) {
-        c.labels[0]->setText(sides.left);
-        c.labels[1]->setText(sides.right);
+        c.labels[0]->setText(signs::shownOperation(sides.left));
+        c.labels[1]->setText(signs::shownOperation(sides.right));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
+#include "exercises/framework/Signs.h"
 
 #include <algorithm>
 
@@ -113,7 +114,7 @@ std::vector<Problem> VygenerujZlomky(int count)
 const twooperand::Rules<Missing>& rules()
 {
     static const twooperand::Rules<Missing> exercise{
-        info, dataLayout, Operation::Minus, QStringLiteral("\u2212"),
+        info, dataLayout, Operation::Minus, QString(signs::Minus),
         {VygenerujDo20, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
         nullptr,
     };

@@ -1,4 +1,5 @@
 #include "Main03.h"
+#include "exercises/framework/Signs.h"
 
 #include <algorithm>
 
@@ -47,8 +48,8 @@ void TMainForm03::generatePage(int count)
         for (int i = 0; i < numbers; ++i)
             c.labels[size_t(i)]->setText(p.slotTexts[size_t(i)]);
         const std::array<QString, 2> ops = operatorsOf(p.pattern);
-        c.labels[size_t(numbers)]->setText(ops[0]);
-        c.labels[size_t(numbers + 1)]->setText(ops[1]);
+        c.labels[size_t(numbers)]->setText(signs::shownOperation(ops[0]));
+        c.labels[size_t(numbers + 1)]->setText(signs::shownOperation(ops[1]));
     }
 }
 

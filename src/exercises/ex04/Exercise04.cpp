@@ -3,6 +3,7 @@
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
 #include "platform/Locale.h"
+#include "exercises/framework/Signs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +142,7 @@ std::vector<Problem> VygenerujZlomky(int count)
 const twooperand::Rules<Missing>& rules()
 {
     static const twooperand::Rules<Missing> exercise{
-        info, dataLayout, Operation::Times, QStringLiteral("\u00B7"),
+        info, dataLayout, Operation::Times, QString(signs::Times),
         {nullptr, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
         nullptr,
     };

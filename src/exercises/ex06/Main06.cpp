@@ -1,4 +1,5 @@
 #include "Main06.h"
+#include "exercises/framework/Signs.h"
 
 #include <algorithm>
 
@@ -46,8 +47,8 @@ void TMainForm06::generatePage(int count)
         const Problem& p = m_problems[size_t(k - 1)];
         for (int i = 0; i < 3; ++i)
             c.labels[size_t(i)]->setText(p.slotTexts[size_t(i)]);
-        setSignText(c.labels[3], operatorLabel(p.operators[0], numberRange()));
-        setSignText(c.labels[4], operatorLabel(p.operators[1], numberRange()));
+        setSignText(c.labels[3], signs::shownOperation(operatorLabel(p.operators[0], numberRange())));
+        setSignText(c.labels[4], signs::shownOperation(operatorLabel(p.operators[1], numberRange())));
     }
 }
 

@@ -110,10 +110,11 @@ comparison::ProblemGeometry geometry(int k)
     const int r = cell.row;
     comparison::ProblemGeometry g;
     g.mark = QRect(299 + dx, 70 * r + 36, 32, 32);
-    g.sign = QRect(173 + dx, 70 * r + 36, comparison::SignWidth, comparison::SignHeight);
-    g.left = QRect(84 + dx, 70 * r + 41, comparison::SideLabelWidth, 20);
-    g.right = QRect(197 + dx, 70 * r + 41, comparison::SideLabelWidth, 20);
-    g.answer = QRect(158 + dx, 70 * r + 61, 51, 20);
+    g.sign = QRect(comparison::SignX + dx, 70 * r + 36, comparison::SignWidth, comparison::SignHeight);
+    g.left = QRect(comparison::LeftSideX + dx, 70 * r + 41, comparison::SideLabelWidth, 20);
+    g.right = QRect(comparison::RightSideX + dx, 70 * r + 41, comparison::SideLabelWidth, 20);
+    // Under the card with a gap of 2 pixels.
+    g.answer = QRect(158 + dx, 70 * r + 70, 51, 20);
     return g;
 }
 

@@ -196,7 +196,9 @@ TrainGeometry geometry(int row)
     const bool locomotiveLeft = row % 2 == 1;
     TrainGeometry g;
     const int shift = locomotiveLeft ? 0 : -58;
-    g.mark = locomotiveLeft ? QRect(553, 106 + t, 32, 32) : QRect(61, 105 + t, 32, 32);
+    // With the locomotive on the right the mark stands left of the first
+    // wagon (left 89), 2 pixels off it.
+    g.mark = locomotiveLeft ? QRect(553, 106 + t, 32, 32) : QRect(55, 105 + t, 32, 32);
     g.start = QRect(locomotiveLeft ? 159 : 100, 112 + t, 50, 20);
     for (int k = 0; k < OperationCount; ++k) {
         g.operations[size_t(k)] = QRect(204 + shift + 83 * k, 90 + t, 40, 18);

@@ -1,4 +1,5 @@
 #include "Main10.h"
+#include "exercises/framework/Signs.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void TMainForm10::generatePage(int count)
         const Train& t = m_trains[size_t(k - 1)];
         c.labels[0]->setText(t.startLabel);
         for (int i = 0; i < OperationCount; ++i)
-            c.labels[size_t(i + 1)]->setText(t.operationLabels[size_t(i)]);
+            c.labels[size_t(i + 1)]->setText(signs::shownOperation(t.operationLabels[size_t(i)]));
     }
 }
 

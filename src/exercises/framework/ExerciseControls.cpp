@@ -65,16 +65,7 @@ void TMujEdit::fitFont()
 
 QFont fittingFont(const QString& text, int width, int pixelSize, QFont::Weight weight)
 {
-    const int smallest = std::min(10, pixelSize);
-    for (int size = pixelSize; size > smallest; --size) {
-        QFont font = screenFont(size);
-        font.setWeight(weight);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width)
-            return font;
-    }
-    QFont font = screenFont(smallest);
-    font.setWeight(weight);
-    return font;
+    return fittingFace(text, width, pixelSize, std::min(10, pixelSize), weight);
 }
 
 QFont fittingScreenFont(const QString& text, int width)
