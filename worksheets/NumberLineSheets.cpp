@@ -3,6 +3,7 @@
 #include "EntryPoints.h"
 
 #include "exercises/ex09/NumberLines.h"
+#include "exercises/framework/Rational.h"
 #include "platform/Locale.h"
 #include "platform/Paths.h"
 #include "printing/ShortStringText.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <dlfcn.h>
-#include <numeric>
 
 namespace numlab::worksheets {
 
@@ -68,12 +68,8 @@ NumberLineKey numberLineKey(int picture, int place, bool fractions)
     long long n = static_cast<long long>(place) * line->valueNumerator;
     long long m = line->valueDenominator;
     if (fractions) {
-        const long long g = std::gcd(n, m);
-        if (g > 1) {
-            n /= g;
-            m /= g;
-        }
-        return {QString::number(n), QString::number(m)};
+        const Rational value(n, m);
+        return {QString::number(value.numerator()), QString::number(value.denominator())};
     }
     return {floatToText(double(n) / double(m)), QString()};
 }

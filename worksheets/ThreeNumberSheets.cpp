@@ -1,12 +1,12 @@
 #include "ThreeNumberSheets.h"
 
 #include "TwoOperandSheets.h"
+#include "exercises/framework/Arithmetic.h"
 #include "platform/Locale.h"
 #include "printing/ShortStringText.h"
 #include "exercises/framework/Signs.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace numlab::worksheets {
 
@@ -188,22 +188,17 @@ std::optional<std::pair<long long, long long>> threeFractionValue(const print::T
     }
     if (f[1] == 0 || f[3] == 0 || f[5] == 0)
         return std::nullopt;
-    // p1/q1 ± p2/q2 ± p3/q3 over the common denominator q1 q2 q3.
-    const long long second = f[2] * f[1] * f[5];
-    const long long third = f[4] * f[1] * f[3];
-    long long n = f[0] * f[3] * f[5] + (ops->first == QLatin1String("+") ? second : -second) +
-                  (ops->second == QLatin1String("+") ? third : -third);
-    long long m = f[1] * f[3] * f[5];
-    if (m < 0) {
-        n = -n;
-        m = -m;
-    }
-    const long long g = std::gcd(n, m);
-    if (g > 1) {
-        n /= g;
-        m /= g;
-    }
-    return std::pair{n, m};
+    // p1/q1 ± p2/q2 ± p3/q3 exactly, in lowest terms with a positive
+    // denominator; none when a part leaves Rational's range.
+    const auto operation = [](const QString& sign) {
+        return sign == QLatin1String("+") ? Operation::Addition : Operation::Subtraction;
+    };
+    std::optional<Rational> value = applyExactly(operation(ops->first), Rational(f[0], f[1]), Rational(f[2], f[3]));
+    if (value)
+        value = applyExactly(operation(ops->second), *value, Rational(f[4], f[5]));
+    if (!value)
+        return std::nullopt;
+    return std::pair<long long, long long>{value->numerator(), value->denominator()};
 }
 
 std::optional<Worksheet> threeNumberWorksheet(const print::ThreeOperandRecord* records,

@@ -4,7 +4,7 @@
 #include "exercises/framework/Signs.h"
 
 #include <cmath>
-#include <numeric>
+#include <optional>
 
 namespace numlab::worksheets {
 
@@ -55,19 +55,8 @@ QString fractionInstruction(Operation operation)
     return QStringLiteral("Sečti zlomky.");
 }
 
-// The missing number of a op b = c from the two given ones: the result, the
-// second number or the first.
-double resultOf(Operation operation, double a, double b)
-{
-    switch (operation) {
-    case Operation::Subtraction: return a - b;
-    case Operation::Multiplication: return a * b;
-    case Operation::Division: return a / b;
-    case Operation::Addition: break;
-    }
-    return a + b;
-}
-
+// The missing number of a op b = c from the two given ones: the result is
+// apply(operation, a, b); the second number or the first as below.
 double secondOf(Operation operation, double a, double c)
 {
     switch (operation) {
@@ -96,7 +85,7 @@ Problem wholeNumberProblem(Operation operation, const print::TwoOperandRecord& r
     const Term equals = Term::plain(QStringLiteral("="));
     if (r.C == 0 || (r.A != 0 && r.B != 0))
         return {{Term::plain(operandText(r.A)), sign, Term::plain(operandText(r.B)), equals,
-                 Term::answer(resultText(resultOf(operation, r.A, r.B)))}};
+                 Term::answer(resultText(apply(operation, r.A, r.B)))}};
     if (r.B == 0)
         return {{Term::plain(operandText(r.A)), sign, Term::answer(resultText(secondOf(operation, r.A, r.C))), equals,
                  Term::plain(operandText(r.C))}};
@@ -104,36 +93,40 @@ Problem wholeNumberProblem(Operation operation, const print::TwoOperandRecord& r
              Term::plain(operandText(r.C))}};
 }
 
+// A part of a fraction record as the whole number it holds; none for a value
+// no problem holds (not finite, or beyond 15 digits), which the sheet shows
+// as "?" rather than as a number that was never in the record.
+std::optional<qint64> fractionPart(double value)
+{
+    constexpr double Largest = 1e15;
+    if (!std::isfinite(value) || std::fabs(value) > Largest)
+        return std::nullopt;
+    return static_cast<qint64>(std::llround(value));
+}
+
+QString partText(const std::optional<qint64>& part)
+{
+    return part ? QString::number(*part) : QStringLiteral("?");
+}
+
 Problem fractionProblem(Operation operation, const print::TwoOperandRecord& r)
 {
-    const auto a = static_cast<long long>(std::llround(r.A));
-    const auto b = static_cast<long long>(std::llround(r.B));
-    const auto c = static_cast<long long>(std::llround(r.C));
-    const auto d = static_cast<long long>(std::llround(r.D));
-    long long n = 0;
-    long long m = 0;
-    switch (operation) {
-    case Operation::Addition: n = a * d + c * b; m = b * d; break;
-    case Operation::Subtraction: n = a * d - c * b; m = b * d; break;
-    case Operation::Multiplication: n = a * c; m = b * d; break;
-    case Operation::Division: n = a * d; m = b * c; break;
-    }
+    const std::optional<qint64> a = fractionPart(r.A);
+    const std::optional<qint64> b = fractionPart(r.B);
+    const std::optional<qint64> c = fractionPart(r.C);
+    const std::optional<qint64> d = fractionPart(r.D);
+    // The result exactly, in lowest terms with the sign on the numerator (0 is
+    // 0 over 1); "?" over "?" where a denominator or a divisor is 0.
     QString numerator = QStringLiteral("?");
     QString denominator = QStringLiteral("?");
-    if (m != 0) {
-        // Lowest terms, the sign on the numerator; 0 is 0 over 1.
-        const long long g = std::gcd(n, m);
-        n /= g;
-        m /= g;
-        if (m < 0) {
-            n = -n;
-            m = -m;
+    if (a && b && c && d && *b != 0 && *d != 0) {
+        if (const std::optional<Rational> result = applyExactly(operation, Rational(*a, *b), Rational(*c, *d))) {
+            numerator = QString::number(result->numerator());
+            denominator = QString::number(result->denominator());
         }
-        numerator = QString::number(n);
-        denominator = QString::number(m);
     }
-    return {{Term::fraction(QString::number(a), QString::number(b)), Term::plain(operationSign(operation)),
-             Term::fraction(QString::number(c), QString::number(d)), Term::plain(QStringLiteral("=")),
+    return {{Term::fraction(partText(a), partText(b)), Term::plain(operationSign(operation)),
+             Term::fraction(partText(c), partText(d)), Term::plain(QStringLiteral("=")),
              Term::fractionAnswer(numerator, denominator)}};
 }
 

@@ -5,11 +5,10 @@
 // differs only in its title, sign, instruction for fractions and the rule
 // that works out the missing number for the answer key.
 #include "Worksheet.h"
+#include "exercises/framework/Arithmetic.h"
 #include "printing/PrintRecords.h"
 
 namespace numlab::worksheets {
-
-enum class Operation { Addition, Subtraction, Multiplication, Division };
 
 // The exercise's title ("Sčítání dvou čísel" ...) and its sign as the screen
 // draws it ("+", a minus sign, a centred dot, ":").

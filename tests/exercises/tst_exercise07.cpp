@@ -18,7 +18,6 @@
 
 using namespace numlab;
 using namespace numlab::test;
-using ex07::Operation;
 using ex07::Problem;
 
 namespace {

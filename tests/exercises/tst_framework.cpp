@@ -2,6 +2,7 @@
 // answer rules, and the page state of a session.
 #include "TestSupport.h"
 #include "exercises/framework/Answers.h"
+#include "exercises/framework/Arithmetic.h"
 #include "exercises/framework/PageSession.h"
 #include "exercises/framework/Random.h"
 #include "results/Grading.h"
@@ -19,6 +20,8 @@ using namespace numlab::test;
 class FrameworkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void exactOperations_data();
+    void exactOperations();
     void randomStaysInBounds_data();
     void randomStaysInBounds();
     void randomCoversEveryValue();
@@ -322,6 +325,50 @@ void FrameworkTest::outcomeMarksOverProblemCount()
     QCOMPARE(out.rightText, QStringLiteral("17"));
     QCOMPARE(out.wrongText, QStringLiteral("3"));
     QCOMPARE(out.markText, QStringLiteral("2")); // 85 per cent
+}
+
+// The exact operations the checking rules and the answer keys share: results
+// in lowest terms, none for a division by 0 or a result past 64-bit parts.
+void FrameworkTest::exactOperations_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<qint64>("a");
+    QTest::addColumn<qint64>("b");
+    QTest::addColumn<qint64>("c");
+    QTest::addColumn<qint64>("d");
+    QTest::addColumn<bool>("defined");
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    const int add = int(Operation::Addition), sub = int(Operation::Subtraction);
+    const int mul = int(Operation::Multiplication), div = int(Operation::Division);
+    const qint64 big = std::numeric_limits<qint64>::max();
+    QTest::newRow("1/2 + 1/3") << add << qint64(1) << qint64(2) << qint64(1) << qint64(3) << true << qint64(5) << qint64(6);
+    QTest::newRow("1/2 - 3/4, sign on top") << sub << qint64(1) << qint64(2) << qint64(3) << qint64(4) << true << qint64(-1) << qint64(4);
+    QTest::newRow("2/3 x 3/4 reduced") << mul << qint64(2) << qint64(3) << qint64(3) << qint64(4) << true << qint64(1) << qint64(2);
+    QTest::newRow("1/2 : 1/4 whole") << div << qint64(1) << qint64(2) << qint64(1) << qint64(4) << true << qint64(2) << qint64(1);
+    QTest::newRow("0 result is 0/1") << sub << qint64(3) << qint64(5) << qint64(6) << qint64(10) << true << qint64(0) << qint64(1);
+    QTest::newRow("division by 0") << div << qint64(1) << qint64(2) << qint64(0) << qint64(7) << false << qint64(0) << qint64(0);
+    QTest::newRow("past 64 bits") << mul << big << qint64(1) << big << qint64(1) << false << qint64(0) << qint64(0);
+    QTest::newRow("huge parts cancel") << mul << big << qint64(3) << qint64(3) << big << true << qint64(1) << qint64(1);
+}
+
+void FrameworkTest::exactOperations()
+{
+    QFETCH(int, operation);
+    QFETCH(qint64, a);
+    QFETCH(qint64, b);
+    QFETCH(qint64, c);
+    QFETCH(qint64, d);
+    QFETCH(bool, defined);
+    const std::optional<Rational> result = applyExactly(Operation(operation), Rational(a, b), Rational(c, d));
+    QCOMPARE(result.has_value(), defined);
+    if (!defined)
+        return;
+    QTEST(result->numerator(), "numerator");
+    QTEST(result->denominator(), "denominator");
+    // The floating operation agrees where the values are small.
+    if (qAbs(a) < 1000 && qAbs(c) < 1000)
+        QVERIFY(qAbs(apply(Operation(operation), double(a) / double(b), double(c) / double(d)) - result->toDouble()) < 1e-12);
 }
 
 QTEST_GUILESS_MAIN(FrameworkTest)

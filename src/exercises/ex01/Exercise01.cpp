@@ -128,7 +128,7 @@ std::vector<Problem> VygenerujZlomky(int count)
 const twooperand::Rules<Missing>& rules()
 {
     static const twooperand::Rules<Missing> exercise{
-        info, dataLayout, Operation::Plus, QStringLiteral("+"),
+        info, dataLayout, Operation::Addition, QStringLiteral("+"),
         {VygenerujDo20, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
         nullptr,
     };

@@ -114,7 +114,7 @@ std::vector<Problem> VygenerujZlomky(int count)
 const twooperand::Rules<Missing>& rules()
 {
     static const twooperand::Rules<Missing> exercise{
-        info, dataLayout, Operation::Minus, QString(signs::Minus),
+        info, dataLayout, Operation::Subtraction, QString(signs::Minus),
         {VygenerujDo20, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
         nullptr,
     };

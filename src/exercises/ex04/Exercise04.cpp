@@ -142,7 +142,7 @@ std::vector<Problem> VygenerujZlomky(int count)
 const twooperand::Rules<Missing>& rules()
 {
     static const twooperand::Rules<Missing> exercise{
-        info, dataLayout, Operation::Times, QString(signs::Times),
+        info, dataLayout, Operation::Multiplication, QString(signs::Times),
         {nullptr, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
         nullptr,
     };

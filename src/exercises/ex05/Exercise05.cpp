@@ -160,7 +160,7 @@ std::vector<Problem> VygenerujZlomky(int count)
 const twooperand::Rules<Missing>& rules()
 {
     static const twooperand::Rules<Missing> exercise{
-        info, dataLayout, Operation::Divide, QStringLiteral(":"),
+        info, dataLayout, Operation::Division, QStringLiteral(":"),
         {nullptr, VygenerujDo100, VygenerujPres100, VygenerujDesetinna, VygenerujZaporna, VygenerujZlomky},
         ex05::slotLayout,
     };

@@ -15,16 +15,6 @@ namespace {
 using comparison::numberText;
 
 
-double apply(Operation operation, double x, double y)
-{
-    switch (operation) {
-    case Operation::Addition: return x + y;
-    case Operation::Subtraction: return x - y;
-    case Operation::Multiplication: break;
-    }
-    return x * y;
-}
-
 // The left and right texts from the four operands.
 Problem makeProblem(int code, Operation operation, double a, double b, double c, double d, bool brackets)
 {
@@ -78,7 +68,8 @@ int sectionOf(int numberRange, Operation operation)
     switch (operation) {
     case Operation::Addition: return 1;
     case Operation::Subtraction: return 2;
-    case Operation::Multiplication: break;
+    case Operation::Multiplication:
+    case Operation::Division: break;
     }
     return 3;
 }
@@ -171,7 +162,8 @@ QString operatorText(Operation operation)
     switch (operation) {
     case Operation::Addition: return QStringLiteral(" + ");
     case Operation::Subtraction: return QStringLiteral(" - ");
-    case Operation::Multiplication: break;
+    case Operation::Multiplication:
+    case Operation::Division: break;
     }
     return QStringLiteral(" . ");
 }

@@ -6,6 +6,7 @@
 // Nothing is typed. The screen TMainForm07 lays out the labels, cards and
 // marks and calls these.
 #include "exercises/comparison/Comparison.h"
+#include "exercises/framework/Arithmetic.h"
 #include "exercises/framework/Exercise.h"
 
 #include <QString>
@@ -20,7 +21,6 @@ using comparison::Worksheet;
 
 // OperationCodes: ranges 2 to 4 use 1 addition, 2 subtraction, 3
 // multiplication; range 5 1 addition, 2 multiplication.
-enum class Operation { Addition, Subtraction, Multiplication };
 
 struct Problem {
     // The two expressions as shown and printed: "23 + 45", "0,5 . 12",

@@ -48,20 +48,9 @@ bool isWholeMultiple(double value, double of)
     return std::fmod(value, of) == 0;
 }
 
-double apply(Operation operation, double x, double y)
-{
-    switch (operation) {
-    case Operation::Plus: return x + y;
-    case Operation::Minus: return x - y;
-    case Operation::Times: return x * y;
-    case Operation::Divide: break;
-    }
-    return x / y;
-}
-
 bool missingNumberIsRight(Operation operation, int missingSlot, const Record& record, const QString& answer)
 {
-    if (operation == Operation::Divide && missingSlot == SecondSlot) {
+    if (operation == Operation::Division && missingSlot == SecondSlot) {
         const std::optional<double> v = readAnswer(answer);
         if (v && *v == 0)
             return false;

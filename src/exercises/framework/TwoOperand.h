@@ -12,6 +12,7 @@
 // records, and the check of a missing number or of a fraction result. An
 // exercise supplies its signs, its operation, which form leaves out which
 // slot, and its generators.
+#include "Arithmetic.h"
 #include "Exercise.h"
 #include "ProblemData.h"
 #include "printing/PrintRecords.h"
@@ -108,9 +109,6 @@ bool isWholeMultiple(double value, double of);
 // --- checking ---------------------------------------------------------------
 
 // The operation of "a op b = c" and of a/b op c/d.
-enum class Operation { Plus, Minus, Times, Divide };
-// x op y.
-double apply(Operation operation, double x, double y);
 // Whether the box text, put into the missing slot of the record, makes
 // a op b = c hold: Multi of (a op b) - c is 0. An empty box, a lone "-" or
 // no number is wrong, and so is a missing divisor of 0.
