@@ -1,5 +1,7 @@
 #include "TwoOperandSheets.h"
 
+#include "exercises/framework/Rational.h"
+#include "platform/Errors.h"
 #include "platform/Locale.h"
 
 #include <cmath>
@@ -11,6 +13,15 @@ QString operandText(double value)
 {
     const QString text = resultText(value);
     return value < 0 ? QStringLiteral("(%1)").arg(text) : text;
+}
+
+std::optional<long long> roundedOperand(double value)
+{
+    // Checked before rounding: llround of a NaN, an infinity or a value
+    // beyond 64 bits has no meaning.
+    if (!std::isfinite(value) || std::fabs(value) > MaxOperandMagnitude)
+        return std::nullopt;
+    return std::llround(value);
 }
 
 QString resultText(double value)
@@ -105,34 +116,36 @@ Problem wholeNumberProblem(Operation operation, const print::TwoOperandRecord& r
 
 Problem fractionProblem(Operation operation, const print::TwoOperandRecord& r)
 {
-    const auto a = static_cast<long long>(std::llround(r.A));
-    const auto b = static_cast<long long>(std::llround(r.B));
-    const auto c = static_cast<long long>(std::llround(r.C));
-    const auto d = static_cast<long long>(std::llround(r.D));
-    long long n = 0;
-    long long m = 0;
-    switch (operation) {
-    case Operation::Addition: n = a * d + c * b; m = b * d; break;
-    case Operation::Subtraction: n = a * d - c * b; m = b * d; break;
-    case Operation::Multiplication: n = a * c; m = b * d; break;
-    case Operation::Division: n = a * d; m = b * c; break;
-    }
+    const std::optional<long long> a = roundedOperand(r.A);
+    const std::optional<long long> b = roundedOperand(r.B);
+    const std::optional<long long> c = roundedOperand(r.C);
+    const std::optional<long long> d = roundedOperand(r.D);
+    const auto shown = [](const std::optional<long long>& rounded, double stored) {
+        return rounded ? QString::number(*rounded) : floatToText(stored);
+    };
     QString numerator = QStringLiteral("?");
     QString denominator = QStringLiteral("?");
-    if (m != 0) {
-        // Lowest terms, the sign on the numerator; 0 is 0 over 1.
-        const long long g = std::gcd(n, m);
-        n /= g;
-        m /= g;
-        if (m < 0) {
-            n = -n;
-            m = -m;
+    if (a && b && c && d) {
+        // Exact and overflow-checked: a zero denominator, a division by zero
+        // and a result beyond 64 bits leave the key's box as "?".
+        try {
+            const Rational x(*a, *b);
+            const Rational y(*c, *d);
+            Rational result;
+            switch (operation) {
+            case Operation::Addition: result = x + y; break;
+            case Operation::Subtraction: result = x - y; break;
+            case Operation::Multiplication: result = x * y; break;
+            case Operation::Division: result = x / y; break;
+            }
+            // Lowest terms with the sign on the numerator; 0 is 0 over 1.
+            numerator = QString::number(result.numerator());
+            denominator = QString::number(result.denominator());
+        } catch (const ConversionError&) {
         }
-        numerator = QString::number(n);
-        denominator = QString::number(m);
     }
-    return {{Term::fraction(QString::number(a), QString::number(b)), Term::plain(operationSign(operation)),
-             Term::fraction(QString::number(c), QString::number(d)), Term::plain(QStringLiteral("=")),
+    return {{Term::fraction(shown(a, r.A), shown(b, r.B)), Term::plain(operationSign(operation)),
+             Term::fraction(shown(c, r.C), shown(d, r.D)), Term::plain(QStringLiteral("=")),
              Term::fractionAnswer(numerator, denominator)}};
 }
 
