@@ -58,6 +58,8 @@ public:
     QString dataDir() const { return root() + QStringLiteral("/data"); }
     QString resultsDir() const { return root() + QStringLiteral("/results"); }
     QString configDir() const { return root() + QStringLiteral("/config"); }
+    // XDG_STATE_HOME while the installation lives: where pending results go.
+    QString stateDir() const { return root() + QStringLiteral("/state"); }
 
     // Writes Zorbeta.ini with the given text (raw, as bytes in cp1250).
     void writeIni(const QString& text);
@@ -78,9 +80,13 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldXdg;
+    QByteArray m_oldState;
 };
 
 QByteArray readBytes(const QString& path);
+// A cp1250 text file's bytes saved again as UTF-16 (little-endian, with a
+// byte-order mark), as an editor may save a data file.
+QByteArray asUtf16(const QByteArray& cp1250Bytes);
 
 // A runtime directory of the test's own (mode 0700) as XDG_RUNTIME_DIR, so the
 // instance lock of a test never meets a running numlab or another test.
