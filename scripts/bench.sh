@@ -16,7 +16,9 @@
 #   page_ms     continue clicked to the next page painted   target <= 50 ms
 #   session_MB  peak memory of a whole 50-problem session   target <= 60 MB
 # Then scripts/package-check.sh builds, installs, starts and removes the
-# Debian package (slow, needs root or sudo; NUMLAB_BENCH_PACKAGE=0 skips it).
+# Debian package (slow, needs root or sudo; NUMLAB_BENCH_PACKAGE=0 skips it),
+# and scripts/share-check.sh ends sessions on a results folder shared over
+# sshfs (root; NUMLAB_BENCH_SHARE=0 skips it).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -84,4 +86,12 @@ done <<< "$exercises"
 if [ "${NUMLAB_BENCH_PACKAGE:-1}" != 0 ]; then
   kill $xvfb 2>/dev/null || true
   "$root/scripts/package-check.sh"
+fi
+
+if [ "${NUMLAB_BENCH_SHARE:-1}" != 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    "$root/scripts/share-check.sh"
+  else
+    sudo "$root/scripts/share-check.sh"
+  fi
 fi

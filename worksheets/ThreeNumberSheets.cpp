@@ -30,9 +30,9 @@ std::optional<std::pair<QString, QString>> patternOperators(std::int32_t pattern
 // size the worksheet can compute with.
 std::optional<long long> wholeField(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > 1e6 || std::floor(value) != value)
+    if (!std::isfinite(value) || std::floor(value) != value)
         return std::nullopt;
-    return static_cast<long long>(value);
+    return roundedOperand(value);
 }
 
 Problem wholeNumberProblem(const print::ThreeOperandRecord& r, const std::pair<QString, QString>& ops)

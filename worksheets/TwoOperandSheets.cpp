@@ -1,5 +1,6 @@
 #include "TwoOperandSheets.h"
 
+#include "exercises/framework/Rational.h"
 #include "platform/Locale.h"
 #include "exercises/framework/Signs.h"
 
@@ -12,6 +13,15 @@ QString operandText(double value)
 {
     const QString text = resultText(value);
     return value < 0 ? QStringLiteral("(%1)").arg(text) : text;
+}
+
+std::optional<long long> roundedOperand(double value)
+{
+    // Checked before rounding: llround of a NaN, an infinity or a value
+    // beyond 64 bits has no meaning.
+    if (!std::isfinite(value) || std::fabs(value) > MaxOperandMagnitude)
+        return std::nullopt;
+    return std::llround(value);
 }
 
 QString resultText(double value)
@@ -93,30 +103,18 @@ Problem wholeNumberProblem(Operation operation, const print::TwoOperandRecord& r
              Term::plain(operandText(r.C))}};
 }
 
-// A part of a fraction record as the whole number it holds; none for a value
-// no problem holds (not finite, or beyond 15 digits), which the sheet shows
-// as "?" rather than as a number that was never in the record.
-std::optional<qint64> fractionPart(double value)
-{
-    constexpr double Largest = 1e15;
-    if (!std::isfinite(value) || std::fabs(value) > Largest)
-        return std::nullopt;
-    return static_cast<qint64>(std::llround(value));
-}
-
-QString partText(const std::optional<qint64>& part)
-{
-    return part ? QString::number(*part) : QStringLiteral("?");
-}
-
 Problem fractionProblem(Operation operation, const print::TwoOperandRecord& r)
 {
-    const std::optional<qint64> a = fractionPart(r.A);
-    const std::optional<qint64> b = fractionPart(r.B);
-    const std::optional<qint64> c = fractionPart(r.C);
-    const std::optional<qint64> d = fractionPart(r.D);
+    const std::optional<long long> a = roundedOperand(r.A);
+    const std::optional<long long> b = roundedOperand(r.B);
+    const std::optional<long long> c = roundedOperand(r.C);
+    const std::optional<long long> d = roundedOperand(r.D);
+    const auto shown = [](const std::optional<long long>& rounded, double stored) {
+        return rounded ? QString::number(*rounded) : floatToText(stored);
+    };
     // The result exactly, in lowest terms with the sign on the numerator (0 is
-    // 0 over 1); "?" over "?" where a denominator or a divisor is 0.
+    // 0 over 1); a zero denominator, a division by zero and a result beyond
+    // 64 bits leave the key's box as "?".
     QString numerator = QStringLiteral("?");
     QString denominator = QStringLiteral("?");
     if (a && b && c && d && *b != 0 && *d != 0) {
@@ -125,8 +123,8 @@ Problem fractionProblem(Operation operation, const print::TwoOperandRecord& r)
             denominator = QString::number(result->denominator());
         }
     }
-    return {{Term::fraction(partText(a), partText(b)), Term::plain(operationSign(operation)),
-             Term::fraction(partText(c), partText(d)), Term::plain(QStringLiteral("=")),
+    return {{Term::fraction(shown(a, r.A), shown(b, r.B)), Term::plain(operationSign(operation)),
+             Term::fraction(shown(c, r.C), shown(d, r.D)), Term::plain(QStringLiteral("=")),
              Term::fractionAnswer(numerator, denominator)}};
 }
 

@@ -8,6 +8,8 @@
 #include "exercises/framework/Arithmetic.h"
 #include "printing/PrintRecords.h"
 
+#include <optional>
+
 namespace numlab::worksheets {
 
 // The exercise's title ("Sčítání dvou čísel" ...) and its sign as the screen
@@ -26,6 +28,13 @@ Worksheet twoOperandWorksheet(Operation operation, const print::TwoOperandRecord
 // A number as the exercise screens show it: decimal comma, negative numbers
 // in brackets, "(-45)".
 QString operandText(double value);
+
+// The largest operand magnitude a worksheet computes with; no data file of
+// an exercise comes near it.
+inline constexpr double MaxOperandMagnitude = 1e6;
+// The whole number nearest a record field; empty for a field that is not a
+// finite number of at most MaxOperandMagnitude.
+std::optional<long long> roundedOperand(double value);
 
 // A result as a pupil writes it: decimal comma, no brackets, rounded to nine
 // decimal places so that 0,1 + 0,2 reads 0,3.

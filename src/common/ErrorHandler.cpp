@@ -19,8 +19,8 @@ ErrorKind classifyError(const std::exception& error)
 
 void showFileErrorMessage(const QStringList& files)
 {
-    // A file that could not be written is named on a line of its own, so a
-    // teacher knows which one to mend.
+    // A file that could not be read or written is named on a line of its
+    // own, so a teacher knows which of many files to replace or mend.
     QString named;
     for (const QString& file : files)
         named += QDir::toNativeSeparators(file) + QLatin1Char('\r');
@@ -47,8 +47,8 @@ void AppOnException(const std::exception& error)
         terminate = false;
         break;
     case ErrorKind::Other:
-        if (const auto* writeError = dynamic_cast<const FileWriteError*>(&error))
-            showFileErrorMessage(writeError->files());
+        if (const auto* fileError = dynamic_cast<const FileError*>(&error))
+            showFileErrorMessage(fileError->files());
         else
             showFileErrorMessage();
         break;

@@ -12,7 +12,8 @@ enum class ErrorKind { Conversion, NoPrinter, Other };
 ErrorKind classifyError(const std::exception& error);
 
 // "Chyba aplikace": the graphic or data files cannot be loaded; the program
-// will end. Files that could not be written are named between the two lines.
+// will end. The files concerned (a damaged data file, a picture, a results
+// file) are named between the two lines.
 void showFileErrorMessage(const QStringList& files = {});
 
 // Shows the message of the error's kind and, unless it is the printer

@@ -2,11 +2,15 @@
 #include "EmbeddedNumlab.h"
 #include "FolderBrowser.h"
 #include "UOprava.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // A file-size limit makes writing the new numlab fail with a message
+    // instead of killing the installer half-way.
+    numlab::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("numlab-patch"));
     numlab::patch::DialogFolderBrowser browser;

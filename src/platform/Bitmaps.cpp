@@ -13,7 +13,7 @@ QPixmap loadBitmap(const QString& name)
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
-        throw FileError(QStringLiteral("Cannot load picture %1").arg(name));
+        throw FileError(QStringLiteral("Cannot load picture %1").arg(name), {path});
     return QPixmap::fromImage(image);
 }
 

@@ -18,22 +18,24 @@ private:
 };
 
 // A picture, data or results file that cannot be opened, read or written.
+// Carries the native paths of the files concerned (none when unknown), so the
+// message can tell a teacher which of many files to replace or mend.
 class FileError : public NumlabError {
 public:
-    using NumlabError::NumlabError;
-};
-
-// A results file that could not be written (or whose lock could not be
-// taken). Carries the native paths of the files, so the message can tell a
-// teacher which file to mend.
-class FileWriteError : public FileError {
-public:
-    FileWriteError(const QString& message, const QStringList& files)
-        : FileError(message), m_files(files) {}
+    explicit FileError(const QString& message, const QStringList& files = {})
+        : NumlabError(message), m_files(files) {}
     QStringList files() const { return m_files; }
 
 private:
     QStringList m_files;
+};
+
+// A results file that could not be written (or whose lock could not be
+// taken).
+class FileWriteError : public FileError {
+public:
+    FileWriteError(const QString& message, const QStringList& files)
+        : FileError(message, files) {}
 };
 
 // A text that does not convert to a number (a hand-edited data file, a

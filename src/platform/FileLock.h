@@ -7,8 +7,14 @@
 // The lock is a QLockFile. A lock left behind by a program that crashed on
 // this computer is taken over at once; one left by another computer counts as
 // stale once it is older than StaleMs (its process cannot be asked). The wait
-// is bounded and sleeps between looks: when the lock cannot be taken within
+// is bounded and pauses between looks: when the lock cannot be taken within
 // the wait, the file counts as one that cannot be written.
+//
+// In a program with a window the wait never freezes it: between looks the
+// window's events are handled (it keeps painting) except user input, which
+// is held back until the wait ends, and the busy cursor shows meanwhile. A
+// program without a window sleeps between looks. Time is the program's clock
+// (Clock.h), so tests with a fake clock run through a whole wait at once.
 #include <QString>
 #include <memory>
 
@@ -33,6 +39,9 @@ public:
 
     // The lock file of a file: filePath + ".lock".
     static QString lockFilePath(const QString& filePath);
+
+    // True while some FileLock waits for its lock (for the window's tests).
+    static bool waiting();
 
 private:
     std::unique_ptr<QLockFile> m_lock;

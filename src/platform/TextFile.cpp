@@ -29,20 +29,6 @@ QByteArray joinLines(const QStringList& lines)
     return out;
 }
 
-// A file-size limit (ulimit -f) would end the program with SIGXFSZ in the
-// middle of a write; ignored, the write fails with EFBIG instead and is
-// undone like any other failed write.
-void ignoreFileSizeSignal()
-{
-    static const bool ignored = [] {
-        struct sigaction current {};
-        if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-            std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignored;
-}
-
 // Writes all bytes, continuing after a partial write; false on the first
 // error (a full disk, a file-size limit, an I/O error).
 bool writeAll(int fd, const QByteArray& data)
@@ -65,6 +51,13 @@ bool writeAll(int fd, const QByteArray& data)
 }
 
 } // namespace
+
+void ignoreFileSizeSignal()
+{
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
 
 QByteArray toCp1250(const QString& text)
 {
@@ -104,10 +97,10 @@ QStringList readTextLines(const QString& name)
     const QString path = nativePath(name);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file %1").arg(name));
+        throw FileError(QStringLiteral("Cannot open file %1").arg(name), {path});
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read file %1").arg(name));
+        throw FileError(QStringLiteral("Cannot read file %1").arg(name), {path});
     return splitTextLines(data);
 }
 

@@ -8,6 +8,15 @@
 
 namespace numlab {
 
+// A file-size limit (ulimit -f) would end the program with SIGXFSZ at the
+// first write past it: a results file, or the shared-memory file the sound
+// back end creates at the first sound. Ignored, such a write fails with EFBIG
+// instead and is reported or undone like any other failed write. Every
+// program calls this once at its start, before anything writes a file; the
+// file writers below call it too. Leaves a disposition the parent chose
+// other than the default alone.
+void ignoreFileSizeSignal();
+
 QByteArray toCp1250(const QString& text);
 QString fromCp1250(const QByteArray& bytes);
 

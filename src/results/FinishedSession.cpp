@@ -5,42 +5,55 @@
 #include "ResultsFolder.h"
 #include "TableForms.h"
 
-#include <exception>
-
 namespace numlab {
+
+namespace {
+
+template <class Record>
+RowKind rowKind();
+template <>
+RowKind rowKind<TableRecord>()
+{
+    return RowKind::Marked;
+}
+template <>
+RowKind rowKind<PexesoTableRecord>()
+{
+    return RowKind::Attempts;
+}
+
+template <class Record>
+QList<Record> recordsOf(const QList<QStringList>& rows)
+{
+    QList<Record> records;
+    records.reserve(rows.size());
+    for (const QStringList& fields : rows)
+        records << Record::fromFields(fields);
+    return records;
+}
+
+} // namespace
 
 template <class Record>
 QList<Record> saveFinishedSession(const SessionLogEntry& log, const QString& tableFile, const Record& row)
 {
-    QStringList failedFiles;
-    QStringList reasons;
-    std::exception_ptr otherError;
-    const auto noteFailure = [&](const FileError& error, const QString& file) {
-        const auto* writeError = dynamic_cast<const FileWriteError*>(&error);
-        failedFiles << (writeError && !writeError->files().isEmpty() ? writeError->files() : QStringList{file});
-        reasons << error.message();
-    };
-
+    PendingSession session = pendingSession(log, tableFile, rowKind<Record>(), row.fields());
+    PendingFlush flush;
     try {
-        appendSessionLog(log);
-    } catch (const FileError& error) {
-        noteFailure(error, sessionLogPath());
-    } catch (...) {
-        otherError = std::current_exception();
+        flush = flushPendingResults(&session);
+    } catch (const FileWriteError& journalError) {
+        // The pending file itself cannot be written: the session goes
+        // straight into its files, whichever can take it.
+        try {
+            return recordsOf<Record>(writePendingSession(session, [] {}));
+        } catch (const FileWriteError& error) {
+            throw FileWriteError(error.message() + QStringLiteral("; ") + journalError.message(),
+                                 error.files() + journalError.files());
+        }
     }
-
-    QList<Record> written;
-    try {
-        written = addRowToTableFile(tableFile, row);
-    } catch (const FileError& error) {
-        noteFailure(error, nativePath(tableFile));
-    }
-
-    if (!failedFiles.isEmpty())
-        throw FileWriteError(reasons.join(QStringLiteral("; ")), failedFiles);
-    if (otherError)
-        std::rethrow_exception(otherError);
-    return written;
+    if (!flush.lastWasAdded)
+        throw ResultsPendingError(QStringLiteral("Session kept pending"), flush.failedFiles);
+    return recordsOf<Record>(flush.lastTable);
 }
 
 template QList<TableRecord> saveFinishedSession<TableRecord>(const SessionLogEntry&, const QString&,
@@ -53,16 +66,17 @@ namespace {
 template <class Form, class Record>
 void recordOn(Form* table, const SessionLogEntry& log, const Record& row)
 {
-    if (!resultsSaved()) {
-        if (table)
-            table->keepRowOnScreen(row);
-        return;
-    }
     if (!table) {
         appendSessionLog(log);
         return;
     }
-    table->setRecords(saveFinishedSession(log, table->TableFileName, row));
+    try {
+        table->setRecords(saveFinishedSession(log, table->TableFileName, row));
+        setResultsSaved(true);
+    } catch (const ResultsPendingError& pending) {
+        table->keepRowOnScreen(row);
+        announcePendingResults(pending.files());
+    }
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 // What a finished session leaves behind: its record in the session log and
 // its row in the results table of the exercise and range.
 //
-// The two files are written in this order, each under its own lock (see
-// FileLock.h), and a failure of one does not stop the other: the session is
-// kept in whichever file can take it, and the error that follows names every
-// file that could not be written, so a teacher knows which one to mend and
-// that the two files disagree. The row goes into the table as it is on disk
-// at that moment, so computers sharing a results folder never drop each
-// other's rows.
+// The session goes through the pending file first (PendingResults.h): kept
+// there before either file is touched, then written into the log and the
+// table, each under its own lock (see FileLock.h), and removed from the
+// pending file once both have it. A session that cannot be written now (a
+// full disk, a read-only or vanished folder, a lock held too long) stays
+// pending and is written at the next start or end of a session; sessions
+// pending from before are written first, in order. The row goes into the
+// table as it is on disk at that moment, so computers sharing a results
+// folder never drop each other's rows.
+#include "PendingResults.h"
 #include "ResultsTable.h"
 #include "SessionLog.h"
 
@@ -18,10 +21,12 @@ class TTabulkaForm;
 class TTabulka1Form;
 class TTabulka2Form;
 
-// Appends the log record, then adds the row to tableFile. Returns the table
-// as written. Throws FileWriteError naming the file(s) that could not be
-// written, after the other one was written; a ConversionError of the log
-// record is thrown after the row was saved.
+// Saves the session as above. Returns the table as written. Throws
+// ResultsPendingError naming the file(s) that could not be written when the
+// session was kept pending; FileWriteError naming them and the pending file
+// when even the pending file could not be written (the session then went
+// straight to its files, into whichever could take it); ConversionError for
+// counts that are not whole numbers (nothing is written).
 template <class Record>
 QList<Record> saveFinishedSession(const SessionLogEntry& log, const QString& tableFile, const Record& row);
 
@@ -33,10 +38,10 @@ extern template QList<PexesoTableRecord> saveFinishedSession<PexesoTableRecord>(
 
 // The end of a session on the table screen the exercise loaded: saves the
 // session as above and puts the table as written into the screen's list, so
-// showing it shows the new row among everyone's. When the results folder
-// could not be written at start (the user was told then, see
-// ResultsFolder.h), the row only joins the list on screen. A null screen
-// still gets the log record.
+// showing it shows the new row among everyone's. A session kept pending
+// joins the list on screen only, and the pupil is told once (naming the
+// folder) that it will be saved as soon as the folder can be written again;
+// practice goes on. A null screen still gets the log record.
 void recordFinishedSession(TTabulka1Form* table, const SessionLogEntry& log, const TableRecord& row);
 void recordFinishedSession(TTabulka2Form* table, const SessionLogEntry& log, const PexesoTableRecord& row);
 // The same for whichever table screen the exercise uses, the row given as

@@ -3,6 +3,8 @@
 #include "../platform/Messages.h"
 #include "../platform/Paths.h"
 #include "common/Shared.h"
+#include "common/Shared.h"
+#include "PendingResults.h"
 #include "SessionLog.h"
 
 #include <QDir>
@@ -44,12 +46,43 @@ void announceUnwritableResultsFolder()
         return;
     const QString text = state == ResultsFolderState::FolderNotWritable
                              ? QStringLiteral("Do složky s výsledky nelze zapisovat:\r%1\r"
-                                              "Výsledky cvičení se nebudou ukládat, procvičovat však lze.")
+                                              "Výsledky cvičení se uloží, jakmile do ní bude možné znovu zapisovat. "
+                                              "Procvičovat lze i nyní.")
                                    .arg(QDir::toNativeSeparators(nativePath(ResultsDir)))
                              : QStringLiteral("Do souboru s výsledky nelze zapisovat:\r%1\r"
-                                              "Výsledky cvičení se nebudou ukládat, procvičovat však lze.")
+                                              "Výsledky cvičení se uloží, jakmile do něj bude možné znovu zapisovat. "
+                                              "Procvičovat lze i nyní.")
                                    .arg(QDir::toNativeSeparators(sessionLogPath()));
     showMessage(QStringLiteral("Upozornění"), text, MessageIcon::Information);
+}
+
+void flushPendingResultsAtStart()
+{
+    try {
+        const PendingFlush flush = flushPendingResults();
+        if (flush.left > 0)
+            qWarning("numlab: %d finished sessions still wait to be saved (%s)", flush.left,
+                     qPrintable(flush.failedFiles.join(QStringLiteral(", "))));
+    } catch (const FileError& error) {
+        qWarning("numlab: pending results not written at start: %s", qPrintable(error.message()));
+    }
+}
+
+void announcePendingResults(const QStringList& failedFiles)
+{
+    if (!resultsSaved())
+        return;
+    setResultsSaved(false);
+    // The folder of the file that failed first: the results folder, or
+    // the folder of the pending file when that one cannot be written.
+    const QString folder = failedFiles.isEmpty() ? nativePath(ResultsDir)
+                                                 : QFileInfo(failedFiles.first()).absolutePath();
+    showMessage(QStringLiteral("Upozornění"),
+                QStringLiteral("Do složky s výsledky nyní nelze zapisovat:\r%1\r"
+                               "Výsledek cvičení se uloží, jakmile do ní bude možné znovu zapisovat. "
+                               "Procvičovat lze dál.")
+                    .arg(QDir::toNativeSeparators(folder)),
+                MessageIcon::Information);
 }
 
 bool resultsSaved()

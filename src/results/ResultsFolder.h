@@ -3,9 +3,10 @@
 //
 // Program start checks that the folder and the session log Vysledky.dat can
 // be written. When not (a read-only or full share, wrong permissions), the
-// user is told once, with the folder or file named, that results will not be
-// saved, and the program goes on: a pupil may still practise. Finished
-// sessions then only show in the table on screen; nothing is written.
+// user is told once, with the folder or file named, that results will be
+// saved as soon as it can be written again, and the program goes on: a pupil
+// may still practise. Finished sessions that cannot be written meanwhile wait
+// in the pending file (PendingResults.h) and show in the table on screen.
 #include <QString>
 
 namespace numlab {
@@ -22,7 +23,17 @@ ResultsFolderState checkResultsFolder();
 // information message naming it and turns saving off.
 void announceUnwritableResultsFolder();
 
-// False once the start found the results folder not writable.
+// Writes the sessions left pending by an earlier run, in order (program
+// start). What still cannot be written stays pending; nothing is shown.
+void flushPendingResultsAtStart();
+
+// A finished session was kept pending because these files could not be
+// written: tells the pupil, once until results are saved again, that the
+// result will be saved as soon as the folder (named) can be written again.
+void announcePendingResults(const QStringList& failedFiles);
+
+// False while the user has been told that results wait to be saved (at
+// start or at the end of a session) and none was saved since.
 bool resultsSaved();
 void setResultsSaved(bool saved);
 

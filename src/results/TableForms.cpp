@@ -204,8 +204,8 @@ void TTabulka1Form::setRecords(const QList<TableRecord>& records)
 
 void TTabulka1Form::keepRowOnScreen(const TableRecord& row)
 {
+    // The pending file writes it; the back button must not write it too.
     insertRecord(m_records, row);
-    setUnsaved(true);
 }
 
 void TTabulka1Form::VlozNovyZaznam(QString name, QString right, QString wrong, QString mark)
@@ -254,8 +254,8 @@ void TTabulka2Form::setRecords(const QList<PexesoTableRecord>& records)
 
 void TTabulka2Form::keepRowOnScreen(const PexesoTableRecord& row)
 {
+    // The pending file writes it; the back button must not write it too.
     insertRecord(m_records, row);
-    setUnsaved(true);
 }
 
 void TTabulka2Form::VlozNovyZaznam(QString name, QString board, QString attempts)

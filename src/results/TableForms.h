@@ -134,8 +134,9 @@ public:
     const QList<TableRecord>& records() const { return m_records; }
     // The table as just written to TableFileName.
     void setRecords(const QList<TableRecord>& records);
-    // A finished session that is not saved (the results folder cannot be
-    // written): the row joins the list on screen only.
+    // A finished session kept pending (the results folder cannot be written
+    // now): the row joins the list on screen only; leaving the table does
+    // not write it (the pending file does, once).
     void keepRowOnScreen(const TableRecord& row);
 
 protected:

@@ -114,8 +114,11 @@ int startProgram(NumlabApplication& app, const StartOptions& options)
 
     // A results folder that cannot be written is told now, not after a
     // pupil's whole session; practice goes on without saving.
-    if (!app.terminateRequested())
+    if (!app.terminateRequested()) {
         announceUnwritableResultsFolder();
+        // Sessions an earlier run could not write go first, in order.
+        flushPendingResultsAtStart();
+    }
 
     bool started = !app.terminateRequested();
     try {
@@ -125,6 +128,9 @@ int startProgram(NumlabApplication& app, const StartOptions& options)
         showMessage(QStringLiteral("Chyba aplikace"),
                     QStringLiteral("Soubor se známkami Znamky.dat je poškozený.\rAplikace bude ukončena."),
                     MessageIcon::Stop);
+        started = false;
+    } catch (const FileError& error) {
+        showFileErrorMessage(error.files());
         started = false;
     } catch (const std::exception&) {
         showFileErrorMessage();

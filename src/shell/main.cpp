@@ -4,6 +4,7 @@
 #include "../platform/DisplayMode.h"
 #include "../platform/InstanceLock.h"
 #include "../platform/Locale.h"
+#include "../platform/TextFile.h"
 #include "common/Application.h"
 #include "FirstStart.h"
 #include "common/Shared.h"
@@ -15,6 +16,10 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything writes a file (the sound back end's shared memory at
+    // the first sound included): past a file-size limit a write fails and is
+    // reported instead of killing the program.
+    numlab::ignoreFileSizeSignal();
     // --help needs no display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {

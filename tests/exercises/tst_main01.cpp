@@ -49,7 +49,6 @@ using ex01::TMainForm01;
 
 namespace {
 
-const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
 
 const QString OkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
 const QString KoPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
@@ -548,7 +547,7 @@ void Main01Test::impossibleDataFileIsReported()
     QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
     m_env.installation().writeFile(file, original);
     QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
-    QCOMPARE(m_env.fakes().messages.shown[0].text, FileErrorText);
+    QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(file));
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
     QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());

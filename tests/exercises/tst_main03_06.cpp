@@ -39,7 +39,6 @@ using namespace numlab::test;
 
 namespace {
 
-const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
 const QString OkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
 const QString KoPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
 // Whether a mark shows the right or wrong picture, colour-keyed where the
@@ -105,6 +104,8 @@ private Q_SLOTS:
     void fractionRangeHasOnlyTheLeftPad();
     void answersThatAreNoNumberAreWrong();
     void impossibleDataFileIsReported();
+    void utf16DataFileIsRefusedAtOpen_data();
+    void utf16DataFileIsRefusedAtOpen();
     void printPassesTheRecords_data();
     void printPassesTheRecords();
     void printWritesWorksheet_data();
@@ -413,7 +414,36 @@ void Main03And06Test::impossibleDataFileIsReported()
     QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
     m_env.installation().writeFile(file, original);
     QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
-    QCOMPARE(m_env.fakes().messages.shown[0].text, FileErrorText);
+    QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(file));
+    QVERIFY(NumlabApplication::instance()->terminateRequested());
+    flushDeletes();
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
+}
+
+void Main03And06Test::utf16DataFileIsRefusedAtOpen_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("do 100") << 2 << QStringLiteral("\\Data\\P03do.dat");
+    QTest::newRow("přes 100") << 3 << QStringLiteral("\\Data\\P03pres.dat");
+    QTest::newRow("desetinná") << 4 << QStringLiteral("\\Data\\P03des.dat");
+}
+
+// A data file saved as UTF-16 reads as templates with a broken last line:
+// the exercise refuses it when it opens, naming it, not at a later "Nové".
+void Main03And06Test::utf16DataFileIsRefusedAtOpen()
+{
+    QFETCH(int, range);
+    QFETCH(QString, file);
+    const QString path = nativePath(DataDir + file);
+    const QByteArray original = readBytes(path);
+    QVERIFY(!original.isEmpty());
+    m_env.installation().writeFile(path, asUtf16(original));
+    chooseOnSetup(3, range, 1, QStringLiteral("Eva"));
+    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
+    m_env.installation().writeFile(path, original);
+    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
+    QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(path));
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
     QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());

@@ -336,6 +336,8 @@ private Q_SLOTS:
     void tabOrder();
     void missingTemplateFileStopsCreation_data();
     void missingTemplateFileStopsCreation();
+    void utf16TemplateFileIsRefusedAtOpen_data() { missingTemplateFileStopsCreation_data(); }
+    void utf16TemplateFileIsRefusedAtOpen();
     void backWhileMarkedRecordsNothing_data();
     void backWhileMarkedRecordsNothing();
     void printFromSetup_data();
@@ -546,7 +548,27 @@ void Main12And13Test::missingTemplateFileStopsCreation()
     QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
     QVERIFY(QFile::rename(path + QStringLiteral(".away"), path));
     QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
-    QCOMPARE(m_env.fakes().messages.shown[0].text, DataFileErrorText);
+    QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(path));
+    QVERIFY(NumlabApplication::instance()->terminateRequested());
+    flushDeletes();
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
+}
+
+// Saved as UTF-16, the file's last line is no template of numbers: refused
+// with its name when the exercise opens, before the first table is drawn.
+void Main12And13Test::utf16TemplateFileIsRefusedAtOpen()
+{
+    QFETCH(int, range);
+    QFETCH(QString, file);
+    const QString path = nativePath(DataDir + file);
+    const QByteArray original = readBytes(path);
+    QVERIFY(!original.isEmpty());
+    m_env.installation().writeFile(path, asUtf16(original));
+    QVERIFY(chooseOnSetup(13, range, 1, QStringLiteral("Eva")));
+    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
+    m_env.installation().writeFile(path, original);
+    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
+    QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(path));
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
     QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());

@@ -27,7 +27,6 @@ using ex15::TMainForm15;
 
 namespace {
 
-const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
 const QString Back = QStringLiteral("\\Bitmap\\Mat\\pexeso.bmp");
 const QString Removed = QStringLiteral("\\Bitmap\\Mat\\pexesoz.bmp");
 const QString Ok = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
@@ -552,7 +551,7 @@ void Main15Test::tooFewRecordsOnTheBoard()
     m_env.installation().writeFile(file, fixtureRecords(17));
     QVERIFY(!open(3, 6));
     QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
-    QCOMPARE(m_env.fakes().messages.shown[0].text, FileErrorText);
+    QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(file));
     QVERIFY(NumlabApplication::instance()->terminateRequested());
     flushDeletes();
     QVERIFY(m_env.program().stage.findChildren<TMainForm15*>().isEmpty());

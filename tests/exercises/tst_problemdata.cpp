@@ -53,6 +53,8 @@ private Q_SLOTS:
     void expansion();
     void numberFromBadTemplateIsFileError();
     void drawGuardBoundsRetries();
+    void everyDrawableTemplateIsChecked_data();
+    void everyDrawableTemplateIsChecked();
 
 private:
     EngineRandomSource m_random{1234};
@@ -419,6 +421,38 @@ void ProblemDataTest::drawGuardBoundsRetries()
     guard.attempt();
     guard.attempt();
     QVERIFY_THROWS_EXCEPTION(FileError, guard.attempt());
+}
+
+void ProblemDataTest::everyDrawableTemplateIsChecked_data()
+{
+    QTest::addColumn<bool>("sections");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("badLine"); // 0: the file passes
+    QTest::newRow("whole numbers and decimals") << false << QStringList{"AnnBn0", "An,nBnnn"} << 0;
+    QTest::newRow("empty last line") << false << QStringList{"AnnBn", ""} << 2;
+    QTest::newRow("second template missing") << false << QStringList{"AnnBn", "AnnB", "AnBn"} << 2;
+    QTest::newRow("two commas") << false << QStringList{"An,n,Bn"} << 1;
+    QTest::newRow("separators are not drawn") << true << QStringList{"AnBn", ";", "AnnBn", "$", "AnBnn"} << 0;
+    QTest::newRow("empty line in section 3") << true << QStringList{"AnBn", ";", "AnnBn", "$", "AnBnn", ""} << 6;
+}
+
+// Every line a generator may draw is checked when the file is opened, not
+// only the lines the first draws happen to meet.
+void ProblemDataTest::everyDrawableTemplateIsChecked()
+{
+    QFETCH(bool, sections);
+    QFETCH(QStringList, lines);
+    QFETCH(int, badLine);
+    TemplateTable table(markerLayout(QStringLiteral("AB"), QStringLiteral("n0,"), sections));
+    table.loadLines(lines, QStringLiteral("/data/Data/P03do.dat"));
+    try {
+        table.checkNumberTemplates(1, 2);
+        QCOMPARE(badLine, 0);
+    } catch (const FileError& error) {
+        QVERIFY2(badLine > 0, qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QStringLiteral("line %1 ").arg(badLine)), qPrintable(error.message()));
+        QCOMPARE(error.files(), QStringList{"/data/Data/P03do.dat"});
+    }
 }
 
 QTEST_GUILESS_MAIN(ProblemDataTest)

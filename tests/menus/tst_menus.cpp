@@ -43,7 +43,6 @@ using namespace numlab::test;
 
 namespace {
 
-const QString FileErrorText = QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
 const QString ConversionErrorStart = QStringLiteral("Možné špatné nastavení reprezentace desetinné čárky");
 const QString NoPrinterText = QStringLiteral("Není nainstalována žádná tiskárna.");
 
@@ -1245,7 +1244,7 @@ void MenusTest::missingPictureAtCreationEndsProgram()
     QFile::rename(aside, path);
     QCOMPARE(child->exitStatus(), QProcess::NormalExit);
     QCOMPARE(child->exitCode(), 0);
-    const QString expected = QStringLiteral("message|Chyba aplikace|") + QString(FileErrorText).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    const QString expected = QStringLiteral("message|Chyba aplikace|") + dataFileErrorText(path).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     QCOMPARE(lines, (QStringList{expected, QStringLiteral("intro-clicked=0"), QStringLiteral("terminate=1"),
                                  QStringLiteral("restored=1"), QStringLiteral("end")}));
 }

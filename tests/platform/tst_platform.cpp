@@ -1,5 +1,6 @@
 // Paths, cp1250 text files, the INI reader and number texts.
 #include "TestSupport.h"
+#include "platform/Bitmaps.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Locale.h"
@@ -10,6 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace numlab;
 using namespace numlab::test;
@@ -24,6 +31,10 @@ private Q_SLOTS:
     void readLinesHandlesLineEnds();
     void writeReplacesWholeFileUnderExistingName();
     void appendNeedsExistingFile();
+    void fileErrorsNameTheirFile_data();
+    void fileErrorsNameTheirFile();
+    void fileSizeLimitFailsTheWriteInsteadOfKilling_data();
+    void fileSizeLimitFailsTheWriteInsteadOfKilling();
     void iniValues_data();
     void iniValues();
     void iniFileNameIgnoresCase();
@@ -202,6 +213,77 @@ void PlatformTest::floatToText()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(numlab::floatToText(value), text);
+}
+
+void PlatformTest::fileErrorsNameTheirFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content"); // empty: the file is missing
+    QTest::newRow("missing text file") << QStringLiteral("text") << QByteArray();
+    QTest::newRow("missing picture") << QStringLiteral("picture") << QByteArray();
+    QTest::newRow("damaged picture") << QStringLiteral("picture") << QByteArray("BM not a bitmap");
+}
+
+// The error of a file that cannot be read carries the file's native path,
+// whatever letter case the program wrote its name in.
+void PlatformTest::fileErrorsNameTheirFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    Installation inst;
+    QDir().mkpath(inst.dataDir() + QStringLiteral("/Data"));
+    const QString path = inst.dataDir() + QStringLiteral("/Data/Broken.bmp");
+    if (!content.isEmpty())
+        inst.writeFile(path, content);
+    const QString name = inst.dataDir() + QStringLiteral("\\data\\Broken.bmp");
+    try {
+        if (kind == QLatin1String("text"))
+            readTextLines(name);
+        else
+            loadBitmap(name);
+        QFAIL("no error");
+    } catch (const FileError& error) {
+        QCOMPARE(error.files(), QStringList{path});
+    }
+}
+
+void PlatformTest::fileSizeLimitFailsTheWriteInsteadOfKilling_data()
+{
+    QTest::addColumn<bool>("ignoreFirst");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("signal ignored at start") << true << 0;
+    QTest::newRow("default disposition") << false << -SIGXFSZ;
+}
+
+// A child process lowers its file-size limit and writes past it: with the
+// signal ignored at its start the write fails (EFBIG) and the process goes
+// on; without, the signal ends it.
+void PlatformTest::fileSizeLimitFailsTheWriteInsteadOfKilling()
+{
+    QFETCH(bool, ignoreFirst);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    const QByteArray file = QFile::encodeName(dir.filePath(QStringLiteral("big")));
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (ignoreFirst)
+            ignoreFileSizeSignal();
+        struct rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        static char block[8192];
+        const ssize_t n = ::write(fd, block, sizeof block);
+        const ssize_t past = ::write(fd, block, sizeof block);
+        _exit(n == 4096 && past < 0 && errno == EFBIG ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    const int got = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : 99;
+    QCOMPARE(got, exitCode);
 }
 
 QTEST_MAIN(PlatformTest)

@@ -2,6 +2,7 @@
 // characters, figures, and each kind of term rendered on a small fixture
 // page, read back from PDF (pdftotext) or from the painted image.
 #include "TestSupport.h"
+#include "TwoOperandSheets.h"
 #include "Worksheet.h"
 #include "WorksheetRenderer.h"
 
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void brickPyramidWithKey();
     void fractionCellsWithKey();
     void longRowsAreScaledToFitThePage();
+    void fractionKeyOfAnyRecord_data();
+    void fractionKeyOfAnyRecord();
 
 private:
     QTemporaryDir m_dir;
@@ -400,6 +403,45 @@ void WorksheetModelTest::longRowsAreScaledToFitThePage()
     QVERIFY(!keyInk.isEmpty());
     QVERIFY2(keyInk.left() >= 120 && keyInk.right() <= 2100 - 120,
              qPrintable(QStringLiteral("%1..%2").arg(keyInk.left()).arg(keyInk.right())));
+}
+
+Q_DECLARE_METATYPE(numlab::worksheets::Operation)
+
+void WorksheetModelTest::fractionKeyOfAnyRecord_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("1/2 + 1/3") << Operation::Addition << QList<double>{1, 2, 1, 3} << QStringLiteral("5/6");
+    QTest::newRow("1/2 - 5/6") << Operation::Subtraction << QList<double>{1, 2, 5, 6} << QStringLiteral("-1/3");
+    QTest::newRow("2/3 . 3/4") << Operation::Multiplication << QList<double>{2, 3, 3, 4} << QStringLiteral("1/2");
+    QTest::newRow("1/2 : -1/4") << Operation::Division << QList<double>{1, 2, -1, 4} << QStringLiteral("-2/1");
+    QTest::newRow("0 is 0 over 1") << Operation::Subtraction << QList<double>{1, 3, 2, 6} << QStringLiteral("0/1");
+    QTest::newRow("zero denominator") << Operation::Addition << QList<double>{1, 0, 1, 3} << QStringLiteral("?/?");
+    QTest::newRow("division by zero") << Operation::Division << QList<double>{1, 2, 0, 3} << QStringLiteral("?/?");
+    QTest::newRow("NaN") << Operation::Addition << QList<double>{nan, 6, 1, 6} << QStringLiteral("?/?");
+    QTest::newRow("infinity") << Operation::Multiplication << QList<double>{1, inf, -inf, 3} << QStringLiteral("?/?");
+    QTest::newRow("beyond 64 bits") << Operation::Addition << QList<double>{-9.3e18, 6, 5e18, 7}
+                                    << QStringLiteral("?/?");
+    QTest::newRow("largest operands") << Operation::Multiplication << QList<double>{1e6, 999999, 1e6, 999997}
+                                      << QStringLiteral("1000000000000/999996000003");
+}
+
+// Whatever a record holds, the key is the exact result in lowest terms or a
+// box marked "?", never a value worked out from an overflowed product.
+void WorksheetModelTest::fractionKeyOfAnyRecord()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QList<double>, values);
+    QFETCH(QString, key);
+    const print::TwoOperandRecord record{values[0], values[1], values[2], values[3]};
+    const Worksheet sheet = twoOperandWorksheet(operation, &record, 1, true);
+    QCOMPARE(sheet.problems.size(), qsizetype(1));
+    const Term& answer = sheet.problems[0].terms.last();
+    QVERIFY(answer.kind == Term::Kind::FractionAnswer);
+    QCOMPARE(answer.numerator + QLatin1Char('/') + answer.denominator, key);
 }
 
 QTEST_MAIN(WorksheetModelTest)

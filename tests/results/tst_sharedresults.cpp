@@ -37,6 +37,10 @@ struct Folder {
 
 void startSessions(QProcess& process, const Folder& folder, int count, const QString& name)
 {
+    // Each writer is a computer of its own, with its own pending file.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), folder.dir.path() + QStringLiteral("/.state-") + name);
+    process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(Writer, {folder.dir.path(), QStringLiteral("sessions"), QString::number(count), name});
 }

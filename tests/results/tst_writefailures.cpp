@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "results/FinishedSession.h"
 #include "results/Grading.h"
+#include "results/PendingResults.h"
 #include "results/ResultsFolder.h"
 #include "results/TableForms.h"
 #include "common/Application.h"
@@ -119,6 +120,7 @@ private Q_SLOTS:
     {
         g_inst->load();
         setResultsSaved(true);
+        QFile::remove(pendingResultsPath());
     }
 
     void failedWritesLeaveFilesWhole_data();
@@ -205,22 +207,24 @@ void WriteFailuresTest::failedWritesLeaveFilesWhole()
         try {
             saveFinishedSession(logEntry(), table, NewRow);
             QFAIL("the end of the session did not fail");
-        } catch (const FileWriteError& error) {
+        } catch (const ResultsPendingError& error) {
             QCOMPARE(error.files(), (QStringList{log, table}));
         }
         QCOMPARE(readBytes(log), oldLog);
         QCOMPARE(readBytes(table), oldTable);
     }
 
-    // Once the fault is mended, the next session is whole, not glued to a
-    // fragment of the failed one; no lock or temporary file stayed behind.
+    // Once the fault is mended, the session kept pending is written first,
+    // then the next one; each whole, not glued to a fragment of a failed
+    // write; no lock or temporary file stayed behind.
     if (disk)
         QVERIFY(QFile::remove(ResultsDir + QStringLiteral("/filler")));
     const QList<TableRecord> written = saveFinishedSession(logEntry(), table, NewRow);
-    QCOMPARE(written.size(), qsizetype(5462));
+    QCOMPARE(written.size(), qsizetype(5463));
     QCOMPARE(written.last(), NewRow);
-    QCOMPARE(readBytes(log), oldLog + recordBytes());
-    QCOMPARE(readBytes(table), oldTable + newRowBytes());
+    QCOMPARE(readBytes(log), oldLog + recordBytes() + recordBytes());
+    QCOMPARE(readBytes(table), oldTable + newRowBytes() + newRowBytes());
+    QVERIFY(!QFileInfo::exists(pendingResultsPath()));
     QCOMPARE(filesIn(ResultsDir), filesBefore);
 }
 
@@ -365,15 +369,18 @@ void WriteFailuresTest::unwritableFolderIsToldAtStart()
     QCOMPARE(fakes.messages.shown[0].caption, QStringLiteral("Upozornění"));
     QCOMPARE(fakes.messages.shown[0].text,
              QStringLiteral("Do složky s výsledky nelze zapisovat:\r%1\r"
-                            "Výsledky cvičení se nebudou ukládat, procvičovat však lze.")
+                            "Výsledky cvičení se uloží, jakmile do ní bude možné znovu zapisovat. "
+                            "Procvičovat lze i nyní.")
                  .arg(QDir::toNativeSeparators(g_inst->resultsDir())));
     QVERIFY(fakes.messages.shown[0].icon == MessageIcon::Information);
     QVERIFY(!resultsSaved());
     QVERIFY(!NumlabApplication::instance()->terminateRequested());
 }
 
-// Told at start that nothing is saved: a finished session shows in the table
-// on screen and writes nothing, neither at its end nor when the table is left.
+// Told at start that the folder cannot be written: a finished session is
+// kept pending and shows in the table on screen, without a second message;
+// leaving the table writes nothing; once the folder can be written, the
+// next start writes it.
 void WriteFailuresTest::unsavedSessionShowsOnScreenOnly()
 {
     Fakes fakes;
@@ -382,13 +389,21 @@ void WriteFailuresTest::unsavedSessionShowsOnScreenOnly()
     TTabulka1Form form;
     form.loadTable(1, 1);
     setResultsSaved(false);
-    recordFinishedSession(&form, logEntry(), NewRow);
-    QCOMPARE(form.records(), (QList<TableRecord>{{"Eva", "20", "0", "1"}, NewRow}));
-    form.showTable();
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
+    {
+        ReadOnlyPath readOnly(g_inst->resultsDir());
+        if (!readOnly.isValid())
+            QSKIP("cannot make a read-only folder here");
+        recordFinishedSession(&form, logEntry(), NewRow);
+        QCOMPARE(form.records(), (QList<TableRecord>{{"Eva", "20", "0", "1"}, NewRow}));
+        form.showTable();
+        QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
+    }
     QCOMPARE(readBytes(tablePath()), QByteArray("Eva|20|0|1\r\n"));
     QCOMPARE(readBytes(logPath()), QByteArray());
     QVERIFY(fakes.messages.shown.empty());
+    flushPendingResultsAtStart();
+    QCOMPARE(readBytes(tablePath()), QByteArray("Eva|20|0|1\r\n") + newRowBytes());
+    QCOMPARE(readBytes(logPath()), recordBytes());
 }
 
 int main(int argc, char** argv)

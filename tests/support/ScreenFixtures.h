@@ -43,6 +43,11 @@ inline const QString RightMarkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
 inline const QString WrongMarkPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
 inline const QString DataFileErrorText =
     QStringLiteral("Nelze načíst grafické nebo datové soubory.\rAplikace bude ukončena.");
+// The same message naming the file that could not be read (a native path).
+inline QString dataFileErrorText(const QString& file)
+{
+    return QStringLiteral("Nelze načíst grafické nebo datové soubory.\r%1\rAplikace bude ukončena.").arg(file);
+}
 
 // The long-lived screens of a program run on a stage, made by the same code
 // as program start: the main menu, the setup and help screens, and (unless

@@ -2,6 +2,8 @@
 
 #include "DataPack.h"
 #include "common/Shared.h"
+#include "platform/TextFile.h"
+#include "common/Shared.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +51,9 @@ Installation::Installation()
     QDir().mkpath(resultsDir());
     QDir().mkpath(configDir());
     qputenv("XDG_CONFIG_HOME", configDir().toLocal8Bit());
+    // Sessions kept pending go to this installation's own state folder.
+    m_oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir()));
 }
 
 Installation::~Installation()
@@ -57,6 +62,10 @@ Installation::~Installation()
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", m_oldXdg);
+    if (m_oldState.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", m_oldState);
     DataDir = NotConfiguredMarker;
     ResultsDir = NotConfiguredMarker;
 }
@@ -128,6 +137,17 @@ QString runTool(const QString& program, const QStringList& arguments)
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+QByteArray asUtf16(const QByteArray& cp1250Bytes)
+{
+    const QString text = fromCp1250(cp1250Bytes);
+    QByteArray out("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        out += char(c.unicode() & 0xFF);
+        out += char(c.unicode() >> 8);
+    }
+    return out;
 }
 
 QByteArray readBytes(const QString& path)

@@ -59,6 +59,8 @@ public:
     QString dataDir() const { return root() + QStringLiteral("/data"); }
     QString resultsDir() const { return root() + QStringLiteral("/results"); }
     QString configDir() const { return root() + QStringLiteral("/config"); }
+    // XDG_STATE_HOME while the installation lives: where pending results go.
+    QString stateDir() const { return root() + QStringLiteral("/state"); }
 
     // Writes Zorbeta.ini with the given text (raw, as bytes in cp1250).
     void writeIni(const QString& text);
@@ -79,9 +81,13 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldXdg;
+    QByteArray m_oldState;
 };
 
 QByteArray readBytes(const QString& path);
+// A cp1250 text file's bytes saved again as UTF-16 (little-endian, with a
+// byte-order mark), as an editor may save a data file.
+QByteArray asUtf16(const QByteArray& cp1250Bytes);
 
 // The stand-in print library of the tests (tests/printing/
 // RecordingPrintLibrary.cpp) writes what an entry point received to the file

@@ -262,6 +262,12 @@ std::vector<Problem> VygenerujZlomky(int count)
     return problems;
 }
 
+void checkTemplates(int numberRange, const TemplateTable& table)
+{
+    if (numberRange == RangeDo100 || numberRange == RangePres100 || numberRange == RangeDes)
+        table.checkNumberTemplates(1, 3);
+}
+
 std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table)
 {
     switch (numberRange) {
@@ -304,6 +310,7 @@ std::vector<Problem> generateForPrint(int numberRange, int problemCount)
     const int count = std::clamp(problemCount, 0, MaxProblems);
     TemplateTable table(dataLayout());
     loadRangeData(table, *settings);
+    checkTemplates(numberRange, table);
     return generate(numberRange, count, table);
 }
 

@@ -91,6 +91,10 @@ std::vector<Problem> VygenerujZlomky(int count);
 // DrawGuard::MaxDraws times per problem).
 std::optional<Problem> drawFromTemplates(int numberRange, int pattern, const TemplateTable& table);
 
+// Refuses a data file of ranges 2 to 4 that holds a line whose first three
+// templates are not all numbers, before the first draw. Throws FileError.
+void checkTemplates(int numberRange, const TemplateTable& table);
+
 // The generator of a number range (2 to 6); an empty list for another one.
 std::vector<Problem> generate(int numberRange, int count, const TemplateTable& table);
 

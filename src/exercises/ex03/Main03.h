@@ -24,6 +24,7 @@ protected:
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
     PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
+    void checkRangeData(const TemplateTable& table) const override { checkTemplates(numberRange(), table); }
 
 private:
     bool fractions() const { return numberRange() == RangeZlomky; }

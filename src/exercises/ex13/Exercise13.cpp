@@ -172,6 +172,8 @@ RangeTables loadTemplates(int numberRange)
 {
     RangeTables tables(dataLayout());
     tables.load(dataFiles(numberRange));
+    for (int i = 0; i < tables.count(); ++i)
+        tables.table(i).checkNumberTemplates(1, 7);
     return tables;
 }
 

@@ -92,7 +92,9 @@ Table makeTableFromLine(Kind kind, const TemplateTable& templates, int line, int
 // tables.table(1) (multiplication).
 std::vector<Table> generate(int numberRange, int count, const RangeTables& tables);
 
-// Reads the range's two template files from DataDir. Throws FileError.
+// Reads the range's two template files from DataDir and checks that every
+// line's seven templates are numbers, so a damaged file is refused before
+// the first table is drawn. Throws FileError.
 RangeTables loadTemplates(int numberRange);
 
 // The checking rule: twelve cell texts row by row. Any empty cell makes the

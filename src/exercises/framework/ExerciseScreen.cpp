@@ -133,6 +133,7 @@ void ExerciseScreen::printPath()
     RangeTitle = rangeCaption(numberRange());
     m_session.emplace(session().ProblemCount, PageRules{MaxProblems, 0});
     loadRangeData(m_templates, rangeSettings());
+    checkRangeData(m_templates);
     VytiskniSestavu(entryPoint, std::min(session().ProblemCount, MaxProblems));
 }
 
@@ -166,6 +167,7 @@ void ExerciseScreen::practicePath()
     loadResultsTable();
     loadSubtitle();
     loadRangeData(m_templates, range);
+    checkRangeData(m_templates);
     clearPage(clearsAtCreation());
     generatePage(ShownCount());
     ZobrazSestavu();

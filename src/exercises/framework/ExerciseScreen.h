@@ -190,6 +190,10 @@ protected:
     // file is loaded already) and hands them to the print library through
     // printWorksheet with PupilName and RangeTitle.
     virtual PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) = 0;
+    // Checks the range's data file, just loaded, before anything is drawn
+    // from it (TemplateTable::checkNumberTemplates); throws FileError. The
+    // default checks nothing.
+    virtual void checkRangeData(const TemplateTable& table) const { (void)table; }
 
     // --- for the exercises ----------------------------------------------
     const TemplateTable& templates() const { return m_templates; }

@@ -2,6 +2,7 @@
 
 #include "Random.h"
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 #include "platform/Locale.h"
 #include "platform/TextFile.h"
 
@@ -218,9 +219,33 @@ double TemplateTable::numberFrom(const QString& expandedText) const
     return value;
 }
 
+void TemplateTable::checkNumberTemplates(int firstTemplate, int lastTemplate, const QString& usedCharacters) const
+{
+    const int firstSeparator = m_sections[0] + 1;
+    const int secondSeparator = m_sections[0] + m_sections[1] + 2;
+    for (int line = 1; line <= m_count; ++line) {
+        if (m_layout.sections && (line == firstSeparator || line == secondSeparator))
+            continue;
+        for (int t = firstTemplate; t <= lastTemplate; ++t) {
+            // Which digits a draw puts in does not decide whether the text
+            // is a number; every "n" stands as a 1.
+            QString text;
+            for (const QChar c : templateAt(line, t)) {
+                if (c == QLatin1Char('n'))
+                    text += QLatin1Char('1');
+                else if (usedCharacters.contains(c))
+                    text += c;
+            }
+            double value = 0;
+            if (!tryTextToFloat(text, &value))
+                failData(QStringLiteral("template %1 of line %2 ('%3') is not a number").arg(t).arg(line).arg(text));
+        }
+    }
+}
+
 void TemplateTable::failData(const QString& why) const
 {
-    throw FileError(QStringLiteral("Data file %1: %2").arg(m_fileName, why));
+    throw FileError(QStringLiteral("Data file %1: %2").arg(m_fileName, why), {nativePath(m_fileName)});
 }
 
 QString expandTemplate(const QString& pattern, int lowDigit, int highDigit, const QString& usedCharacters)
@@ -247,7 +272,8 @@ void DrawGuard::attempt()
     if (++m_draws > m_maxDraws) {
         throw FileError(QStringLiteral("Data file %1: no template meets the conditions of the range after %2 draws")
                             .arg(m_dataFile.isEmpty() ? QStringLiteral("(none)") : m_dataFile)
-                            .arg(m_maxDraws));
+                            .arg(m_maxDraws),
+                        m_dataFile.isEmpty() ? QStringList() : QStringList{nativePath(m_dataFile)});
     }
 }
 

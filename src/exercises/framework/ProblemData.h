@@ -105,6 +105,15 @@ public:
     // not a number is a fault of this data file: throws FileError.
     double numberFrom(const QString& expandedText) const;
 
+    // Checks every line a generator may draw (not the separator lines of a
+    // sectioned file): templates firstTemplate to lastTemplate, expanded
+    // keeping usedCharacters, must read as numbers. So a file damaged further
+    // down (another encoding, an empty line) is refused when the exercise
+    // opens, not at a later draw in the middle of a session. Throws
+    // FileError naming this data file.
+    void checkNumberTemplates(int firstTemplate, int lastTemplate,
+                              const QString& usedCharacters = QStringLiteral("0,")) const;
+
     // Throws FileError naming this data file.
     [[noreturn]] void failData(const QString& why) const;
 
