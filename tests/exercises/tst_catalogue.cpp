@@ -21,6 +21,7 @@
 #include "printing/PrintRecords.h"
 #include "results/ResultsTable.h"
 #include "common/Shared.h"
+#include "common/Application.h"
 
 #include <QLibrary>
 #include <QtTest>
@@ -242,5 +243,12 @@ void CatalogueTest::worksheetIsFull()
     }
 }
 
-QTEST_MAIN(CatalogueTest)
+int main(int argc, char** argv)
+{
+    NumlabApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numlab"));
+    CatalogueTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_catalogue.moc"
