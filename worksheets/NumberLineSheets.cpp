@@ -73,7 +73,8 @@ NumberLineKey numberLineKey(int picture, int place, bool fractions)
             n /= g;
             m /= g;
         }
-        return {QString::number(n), QString::number(m)};
+        // A whole value is written as the whole number it is.
+        return {QString::number(n), m == 1 ? QString() : QString::number(m)};
     }
     return {floatToText(double(n) / double(m)), QString()};
 }

@@ -567,6 +567,13 @@ void WorksheetRenderer::paintTerm(QPainter& painter, const Term& term, const QRe
     case Term::Kind::FractionAnswer: {
         const double boxWidth = slot.width() - 2 * BoxInset;
         const double left = slot.left() + BoxInset;
+        if (key && term.denominator.isEmpty()) {
+            // A whole value: one box over both, holding the number.
+            paintBox(painter,
+                     QRectF(left, centre - FractionGap - FractionBoxHeight, boxWidth, 2 * (FractionGap + FractionBoxHeight)),
+                     term.numerator, key);
+            break;
+        }
         paintBox(painter, QRectF(left, centre - FractionGap - FractionBoxHeight, boxWidth, FractionBoxHeight),
                  term.numerator, key);
         paintBox(painter, QRectF(left, centre + FractionGap, boxWidth, FractionBoxHeight), term.denominator, key);
