@@ -122,7 +122,7 @@ void drawNumberLine(QPainter& p, const QRectF& rect, int places, const QStringLi
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const qreal left = rect.left() + 6, right = rect.right() - 14;
-    const qreal y = rect.top() + rect.height() * 0.45;
+    const qreal y = rect.top() + rect.height() * 0.5;
     p.setPen(QPen(Ink, 2));
     p.drawLine(QPointF(left - 4, y), QPointF(right + 10, y));
     QPolygonF head;
@@ -144,11 +144,12 @@ void drawNumberLine(QPainter& p, const QRectF& rect, int places, const QStringLi
         if (labels.at(k).isEmpty())
             continue;
         const qreal x = left + step * idx[k];
-        p.drawText(QRectF(x - 30, y + 8, 60, px * 1.4), Qt::AlignHCenter | Qt::AlignTop, shown(labels.at(k)));
+        p.drawText(QRectF(x - 30, y - 8 - px * 1.4, 60, px * 1.4), Qt::AlignHCenter | Qt::AlignBottom,
+                   shown(labels.at(k)));
     }
     if (arrowAt >= 0) {
         const qreal x = left + step * arrowAt;
-        drawArrow(p, QPointF(x, y - rect.height() * 0.42), QPointF(x, y - 3), std::max<qreal>(4, rect.height() * 0.1),
+        drawArrow(p, QPointF(x, y + rect.height() * 0.46), QPointF(x, y + 3), std::max<qreal>(4, rect.height() * 0.1),
                   Wrong, Outline);
     }
     p.restore();

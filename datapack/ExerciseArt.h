@@ -24,8 +24,9 @@ qreal expressionWidth(const QString& tokens, int pixelSize);
 void drawSignCard(QPainter& p, const QRectF& rect, const QString& sign);
 
 // A number line across the rectangle with `places` marks from the left
-// (labels under the first, middle and last mark when given), and, when
-// arrowAt >= 0, the little arrow above that mark.
+// (labels over the first, middle and last mark when given), and, when
+// arrowAt >= 0, the little arrow under that mark pointing up at it: as the
+// exercise's screen draws its number lines.
 void drawNumberLine(QPainter& p, const QRectF& rect, int places, const QStringList& labels, int arrowAt);
 
 // A pyramid of four levels of bricks; cells lists ten texts, bottom row

@@ -22,6 +22,7 @@ const QRect RangeArrowRect(416, 157, 88, 100);
 const QRect CountArrowRect(98, 278, 88, 100);
 const QRect NameRect(397, 366, 195, 20);
 const QRect TitleRect(6, 90, 225, 45);
+const QRect HintRect(310, 396, 314, 40);
 
 // The controls of the range buttons, range code 1 to 6.
 QRect rangeRect(int range)
@@ -120,8 +121,6 @@ const QImage& setupGround()
         p.setPen(QPen(Outline, 2));
         p.setBrush(White);
         p.drawRoundedRect(QRectF(NameRect).adjusted(-6, -6, 6, 6), 6, 6);
-        drawFittedText(p, QRectF(310, 396, 314, 40), QStringLiteral("Pak klikni na Pokračuj nebo Tiskni."), 14, White,
-                       false);
         return im;
     }();
     return image;
@@ -168,6 +167,15 @@ QImage arrowTowards(const QRect& box, const QPointF& target)
     p.drawEllipse(hub, 11, 11);
     p.setBrush(Wrong);
     p.drawEllipse(hub, 4, 4);
+    return im;
+}
+
+// The hint under the name box: what the pupil can click next.
+QImage hint(const QString& text)
+{
+    QImage im = crop(setupGround(), HintRect);
+    QPainter p(&im);
+    drawFittedText(p, QRectF(0, 0, HintRect.width(), HintRect.height()), text, 14, White, false);
     return im;
 }
 
@@ -294,6 +302,10 @@ void addSetupPictures(PictureTable& table)
     });
 
     // Continue and print.
+    table.add(dir + QStringLiteral("pokyn.bmp"),
+              [](const ManifestEntry&) { return hint(QStringLiteral("Pak klikni na Pokračuj nebo Tiskni.")); });
+    table.add(dir + QStringLiteral("pokyn15.bmp"),
+              [](const ManifestEntry&) { return hint(QStringLiteral("Pak klikni na Pokračuj.")); });
     table.add(dir + QStringLiteral("pokrac1.bmp"), [](const ManifestEntry&) {
         return stripButton(QStringLiteral("Pokračuj"), true, Look::Disabled, GreenTint);
     });

@@ -57,15 +57,16 @@ void drawMiniTrain(QPainter& p, const QRectF& b)
 
 void drawMiniLine(QPainter& p, const QRectF& b)
 {
+    // As the exercise draws it: the arrow under the line, pointing up.
     p.setPen(QPen(Outline, 2));
-    const qreal y = b.top() + b.height() * 0.65;
+    const qreal y = b.top() + b.height() * 0.35;
     p.drawLine(QPointF(b.left() + 2, y), QPointF(b.right() - 2, y));
     for (int i = 0; i < 5; ++i) {
         const qreal x = b.left() + 4 + (b.width() - 8) * i / 4.0;
         p.drawLine(QPointF(x, y - 4), QPointF(x, y + 4));
     }
-    drawArrow(p, QPointF(b.left() + 4 + (b.width() - 8) * 0.75, b.top() + 2),
-              QPointF(b.left() + 4 + (b.width() - 8) * 0.75, y - 5), 4, Wrong, Outline);
+    drawArrow(p, QPointF(b.left() + 4 + (b.width() - 8) * 0.75, b.bottom() - 2),
+              QPointF(b.left() + 4 + (b.width() - 8) * 0.75, y + 5), 4, Wrong, Outline);
 }
 
 } // namespace

@@ -70,7 +70,8 @@ const QHash<QString, QStringList>& files()
         // Exercise 04, up to 100: every line but the last gives a product
         // to find (the multiplication table); the last gives the factors to
         // find: a one-digit factor and a product read from "nn" with digits
-        // 0 to 9, kept where it is a whole multiple of the factor.
+        // 0 to 9, kept where it is a whole multiple of the factor by at
+        // most 10.
         {QStringLiteral("\\data\\p04do.dat"),
          {
              QStringLiteral("A n B n"),
@@ -78,19 +79,22 @@ const QHash<QString, QStringList>& files()
              QStringLiteral("A n B n"),
              QStringLiteral("A n B nn"),
          }},
-        // Over 100: a small factor and a large one of three or four places
-        // (the large one's "n" gives 0 to 9); beside "nn" and "nn0" the
-        // small factor is 2.
+        // Over 100: the first template's "n" gives 1 to 9, the second's 0
+        // to 9 (so "nnn" there may read 7), and a second template "nn" or
+        // "nn0" makes the first factor 2. So the factor of two or more
+        // places comes first and the second is "n", "n0" or "n00": every
+        // product is over 100 whatever the digits (at least 11 x 10, 111 x
+        // 1, 110 x 1), at most five places.
         {QStringLiteral("\\data\\p04pres.dat"),
          {
-             QStringLiteral("A n B nnn"),
-             QStringLiteral("A n B nnn"),
-             QStringLiteral("A n B nnnn"),
-             QStringLiteral("A n B nn0"),
-             QStringLiteral("A n B n00"),
-             QStringLiteral("A nn B nnn"),
-             QStringLiteral("A n B nn"),
-             QStringLiteral("A n0 B nnn"),
+             QStringLiteral("A nn B n0"),
+             QStringLiteral("A nnn B n"),
+             QStringLiteral("A nnn B n"),
+             QStringLiteral("A nn0 B n"),
+             QStringLiteral("A nn B n00"),
+             QStringLiteral("A nnn B n0"),
+             QStringLiteral("A nnnn B n"),
+             QStringLiteral("A n00 B n0"),
          }},
         // Decimal numbers: a product has at most three decimals.
         {QStringLiteral("\\data\\p04des.dat"),

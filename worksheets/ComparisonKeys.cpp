@@ -51,6 +51,10 @@ const QHash<QString, Unit>& units()
         {QStringLiteral("min"), {QStringLiteral("time"), 60, 1}},
         {QStringLiteral("h"), {QStringLiteral("time"), 3600, 1}},
         {QString(QChar(0xB0)) + QStringLiteral("C"), {QStringLiteral("temperature"), 1, 1}},
+        {QStringLiteral("K\u010D"), {QStringLiteral("money"), 1, 1}},
+        {QStringLiteral("tis. K\u010D"), {QStringLiteral("money"), 1000, 1}},
+        // An ordinal: "-1. patro", the first floor below the ground.
+        {QStringLiteral(". patro"), {QStringLiteral("floor"), 1, 1}},
     };
     return table;
 }
@@ -108,7 +112,10 @@ std::optional<ExactValue> readSide(const QString& text)
 
 std::optional<Quantity> readQuantity(const QString& text)
 {
-    static const QRegularExpression quantity(QStringLiteral("^(-?)([0-9]+(?:,[0-9]+)?|[0-9]+/[0-9]+)(?: (\\S+))?$"));
+    // The unit follows the number after a blank ("3 m", "2 tis. Kč") or
+    // after the dot of an ordinal ("-1. patro").
+    static const QRegularExpression quantity(
+        QStringLiteral("^(-?)([0-9]+(?:,[0-9]+)?|[0-9]+/[0-9]+)((?:\\.? )\\S.*)?$"));
     const QRegularExpressionMatch m = quantity.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -130,7 +137,8 @@ std::optional<Quantity> readQuantity(const QString& text)
         value = -*value;
     if (m.captured(3).isEmpty())
         return Quantity{*value, QStringLiteral("number")};
-    const auto unit = units().constFind(m.captured(3));
+    const QString unitText = m.captured(3).startsWith(QLatin1Char(' ')) ? m.captured(3).mid(1) : m.captured(3);
+    const auto unit = units().constFind(unitText);
     if (unit == units().constEnd())
         return std::nullopt;
     const std::optional<ExactValue> base = exactly(

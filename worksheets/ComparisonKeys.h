@@ -29,13 +29,14 @@ std::optional<ExactValue> readExpression(const QString& text);
 std::optional<ExactValue> readSide(const QString& text);
 
 // A quantity of exercise 14: a number (decimal, or a fraction p/q), a blank
-// and a unit of length, mass, volume, area, time or temperature, in its base
-// unit (metre, gram, litre, square metre, second, degree Celsius), with the
-// unit's kind. "^2"/"^3" in a unit are its exponent; a quantity without a
-// unit reads as a plain number.
+// and a unit of length, mass, volume, area, time, temperature or money, in
+// its base unit (metre, gram, litre, square metre, second, degree Celsius,
+// crown: "2 tis. Kč" is 2000), with the unit's kind; or a floor, written as
+// an ordinal ("-1. patro"). "^2"/"^3" in a unit are its exponent; a quantity
+// without a unit reads as a plain number.
 struct Quantity {
     ExactValue value;
-    QString kind; // "length", "mass", "volume", "area", "time", "temperature", "number"
+    QString kind; // "length", "mass", "volume", "area", "time", "temperature", "money", "floor", "number"
 };
 std::optional<Quantity> readQuantity(const QString& text);
 

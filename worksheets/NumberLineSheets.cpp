@@ -69,7 +69,9 @@ NumberLineKey numberLineKey(int picture, int place, bool fractions)
     long long m = line->valueDenominator;
     if (fractions) {
         const Rational value(n, m);
-        return {QString::number(value.numerator()), QString::number(value.denominator())};
+        // A whole value is written as the whole number it is.
+        return {QString::number(value.numerator()),
+                value.isWhole() ? QString() : QString::number(value.denominator())};
     }
     return {floatToText(double(n) / double(m)), QString()};
 }

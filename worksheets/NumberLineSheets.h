@@ -22,8 +22,8 @@ Worksheet numberLineWorksheet(const print::NumberLineRecord* records, const std:
                               int numberRange);
 
 // The key of a place: "0,3", "-1,5", "600"; in the fraction range the
-// value in lowest terms, numerator (with the sign) and denominator, "1" for
-// a whole value.
+// value in lowest terms, numerator (with the sign) and denominator, or a
+// whole value alone ("2", "-1", "0") with no denominator.
 struct NumberLineKey {
     QString numerator;
     QString denominator; // empty outside the fraction range

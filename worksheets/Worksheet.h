@@ -145,7 +145,8 @@ struct Term {
     };
     Kind kind = Kind::Text;
     QString text;        // Text: shown; Answer, SignBox, DifferenceBox: the key
-    QString numerator;   // Fraction: shown; FractionAnswer: the key
+    QString numerator;   // Fraction: shown; FractionAnswer: the key (a whole
+                         // value has no denominator: one number on the key)
     QString denominator;
     worksheets::Picture picture;
     worksheets::Figure figure;

@@ -38,6 +38,9 @@ constexpr double MinCellWidth = 150;
 constexpr double CellInset = 10;         // the writing box inside an answer cell
 constexpr double RowSpacing = 12;        // least space between two rows
 constexpr double MaxPitchFactor = 2.5;   // rows never spread further than this
+// Rows shrink to this share of their size at the least, to stand in two
+// columns: numbers then print about 3.8 mm high, still easy to read.
+constexpr double MinTwoColumnScale = 0.75;
 
 const QColor Ink(20, 20, 20);
 const QColor Blue(33, 89, 140);
@@ -221,16 +224,39 @@ void WorksheetRenderer::layOut()
 
     const double width = PageWidth - MarginLeft - MarginRight;
     const double height = PageHeight - MarginTop - MarginBottom - HeaderHeight - FooterHeight;
+    const int count = static_cast<int>(m_sheet.problems.size());
+    // How many rows of a scale stand side by side (at most three) and above
+    // each other, and how many pages `columns` columns of them take. A
+    // hair's tolerance lets a row scaled to the column's width fit it.
+    const auto columnsAt = [&](double scale) {
+        const double fit = (width + ColumnGap) / (m_rowWidth * scale + ColumnGap);
+        return std::clamp(static_cast<int>(std::floor(fit + 1e-9)), 1, 3);
+    };
+    const auto rowsAt = [&](double scale) {
+        return std::max(1, static_cast<int>(std::floor(height / (m_rowHeight * scale + RowSpacing))));
+    };
+    const auto pagesAt = [&](double scale, int columns) {
+        const int perPage = rowsAt(scale) * columns;
+        return std::max(1, (count + perPage - 1) / perPage);
+    };
+
     // A row wider than the page (a long train) is drawn smaller; so is one
     // taller than the page.
     m_rowScale = std::min({1.0, width / m_rowWidth, (height - RowSpacing) / m_rowHeight});
+    // A row a little too wide for two columns is drawn smaller too, down to
+    // a readable size, where two columns save pages: 50 problems of three
+    // numbers on one page rather than two pages of one column.
+    if (columnsAt(m_rowScale) < 2) {
+        const double twoColumns = std::min(m_rowScale, (width - ColumnGap) / 2 / m_rowWidth);
+        if (twoColumns >= MinTwoColumnScale && columnsAt(twoColumns) >= 2 &&
+            pagesAt(twoColumns, 2) < pagesAt(m_rowScale, columnsAt(m_rowScale)))
+            m_rowScale = twoColumns;
+    }
     const double rowWidth = m_rowWidth * m_rowScale;
     const double rowHeight = m_rowHeight * m_rowScale;
-    const int widest = std::clamp(static_cast<int>(std::floor((width + ColumnGap) / (rowWidth + ColumnGap))), 1, 3);
+    const int widest = columnsAt(m_rowScale);
     const double minPitch = rowHeight + RowSpacing;
-    const int maxRows = std::max(1, static_cast<int>(std::floor(height / minPitch)));
-    const int count = static_cast<int>(m_sheet.problems.size());
-    auto pagesWith = [&](int columns) { return std::max(1, (count + maxRows * columns - 1) / (maxRows * columns)); };
+    auto pagesWith = [&](int columns) { return pagesAt(m_rowScale, columns); };
 
     // As few pages as the width allows, then as few columns as keep that
     // number of pages, but two where they fit: a short worksheet still reads
@@ -567,6 +593,13 @@ void WorksheetRenderer::paintTerm(QPainter& painter, const Term& term, const QRe
     case Term::Kind::FractionAnswer: {
         const double boxWidth = slot.width() - 2 * BoxInset;
         const double left = slot.left() + BoxInset;
+        if (key && term.denominator.isEmpty()) {
+            // A whole value: one box over both, holding the number.
+            paintBox(painter,
+                     QRectF(left, centre - FractionGap - FractionBoxHeight, boxWidth, 2 * (FractionGap + FractionBoxHeight)),
+                     term.numerator, key);
+            break;
+        }
         paintBox(painter, QRectF(left, centre - FractionGap - FractionBoxHeight, boxWidth, FractionBoxHeight),
                  term.numerator, key);
         paintBox(painter, QRectF(left, centre + FractionGap, boxWidth, FractionBoxHeight), term.denominator, key);

@@ -11,7 +11,9 @@
 // rows share one width, so a column of problems lines up. As many columns as
 // fit side by side (at most three, two where they fit, so a short worksheet
 // still reads as two neat columns), as few pages as that allows, the problems
-// shared out evenly. A row wider than the page is scaled down to fit.
+// shared out evenly. A row wider than the page is scaled down to fit; a row
+// a little too wide for two columns is scaled down to three quarters of its
+// size at the least, where two columns then take fewer pages.
 #include "Worksheet.h"
 
 #include <QFont>
@@ -31,6 +33,10 @@ public:
     // Problem pages followed by as many answer-key pages.
     int pageCount() const { return 2 * m_problemPages; }
     int problemPageCount() const { return m_problemPages; }
+    // Columns of problems on a page, and the size rows are drawn at (1 is
+    // their natural size).
+    int columnCount() const { return m_columns; }
+    double rowScale() const { return m_rowScale; }
 
     // Paints page `index` (0-based) onto the painter's device.
     void paintPage(QPainter& painter, int index) const;

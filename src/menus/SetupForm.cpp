@@ -108,6 +108,8 @@ TSetupForm::TSetupForm(QWidget* parent) : Screen(QStringLiteral("SetupForm"), pa
     PravaSipka->place(416, 157, 88, 100);
     LevaSipka = new PictureControl(this, QStringLiteral("LevaSipka"));
     LevaSipka->place(98, 278, 88, 100);
+    Pokyn = new PictureControl(this, QStringLiteral("Pokyn"));
+    Pokyn->place(310, 396, 314, 40);
 
     for (int r = 1; r <= RangeCount; ++r) {
         const RangeButton& b = RangeButtons[r - 1];
@@ -207,6 +209,8 @@ void TSetupForm::loadTitle()
 void TSetupForm::FormShow()
 {
     loadTitle();
+    // The memory game is never printed: its hint names continue alone.
+    Pokyn->loadPicture(setupPicture(memoryGame() ? QStringLiteral("pokyn15.bmp") : QStringLiteral("pokyn.bmp")));
     const int exercise = session().ExerciseNumber;
     for (int r = 1; r <= RangeCount; ++r) {
         TObrazek* button = IRange[r - 1];

@@ -27,6 +27,9 @@ public:
     PictureControl* Priklady = nullptr;
     PictureControl* PravaSipka = nullptr;
     PictureControl* LevaSipka = nullptr;
+    // The hint under the name box: what can be clicked next for this
+    // exercise ("…Pokračuj nebo Tiskni", for the memory game "…Pokračuj").
+    PictureControl* Pokyn = nullptr;
     // IDo20, IDo100, IPres100, IDes, IZap, IZlomky (range codes 1 to 6).
     std::array<TObrazek*, 6> IRange{};
     // I10, I20, I30, I40, I50.

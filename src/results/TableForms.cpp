@@ -30,9 +30,8 @@ const SubtitleRow SubtitleRows[] = {
     {{1, 2}, {"do20", "do100", "pres", "del", "zel", "zku"}},
     {{4, 5}, {"", "do100", "pres", "del", "zel", "zku"}},
     {{7}, {"", "do100", "pres", "del", "zel", ""}},
-    {{3, 9}, {"", "do100", "pres", "dla", "zla", "zky"}},
+    {{3, 9, 12}, {"", "do100", "pres", "dla", "zla", "zky"}},
     {{6, 8, 10, 11, 13}, {"", "do100", "pres", "dla", "zla", ""}},
-    {{12}, {"", "do100", "pres", "dla", "zla", "zla"}},
     {{14, 15}, {"", "", "pres", "dla", "zla", "zky"}},
 };
 

@@ -51,7 +51,7 @@ class TTarvoImage2Btn;
 // The exercise's title picture; empty outside 1 to 15.
 QString exerciseTitlePicture(int exercise);
 // The number-range subtitle of an exercise and range; empty for a range the
-// exercise does not offer. Exercise 12 shows tt_zla.bmp for ranges 5 and 6.
+// exercise does not offer.
 QString rangeSubtitlePicture(int exercise, int range);
 
 // What both table screens share: layout, title pictures, back button, rows.

@@ -71,6 +71,55 @@ private Q_SLOTS:
                 QVERIFY2(hasOwnDrawing(e), qPrintable(e.relativeName));
     }
 
+    // Exercise 09's screen draws its arrow under the number line, pointing
+    // up at a mark; the help picture and the menu's sample show it so. The
+    // line is the longest dark run of a row, the arrow the red pixels; its
+    // widest row (the head) is in its upper half.
+    void numberLineArrowAsOnScreen_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("help") << QStringLiteral("\\Bitmap\\Help\\help09.bmp") << QRect(0, 0, 640, 480);
+        QTest::newRow("sample") << QStringLiteral("\\Bitmap\\Select\\smpl_09.bmp") << QRect(0, 0, 299, 159);
+    }
+
+    void numberLineArrowAsOnScreen()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QRect, area);
+        const QImage image = QImage(pathOf(m_pack.path(), picture), "BMP").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        const QRect inside = area & image.rect();
+        int lineRow = -1;
+        int longest = 0;
+        QRect arrow;
+        QList<int> redPerRow(image.height(), 0);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            int run = 0;
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                const bool dark = qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 90;
+                run = dark ? run + 1 : 0;
+                if (run > longest) {
+                    longest = run;
+                    lineRow = y;
+                }
+                if (qRed(c) > 180 && qGreen(c) < 110 && qBlue(c) < 110) {
+                    arrow |= QRect(x, y, 1, 1);
+                    ++redPerRow[y];
+                }
+            }
+        }
+        QVERIFY2(longest >= 25 && !arrow.isEmpty(), qPrintable(QStringLiteral("line %1 px").arg(longest)));
+        QVERIFY2(arrow.top() > lineRow, qPrintable(QStringLiteral("arrow from row %1, line at row %2").arg(arrow.top()).arg(lineRow)));
+        int widest = arrow.top();
+        for (int y = arrow.top(); y <= arrow.bottom(); ++y) {
+            if (redPerRow[y] > redPerRow[widest])
+                widest = y;
+        }
+        QVERIFY2(widest < arrow.center().y(), qPrintable(QStringLiteral("widest row %1 in %2..%3").arg(widest).arg(arrow.top()).arg(arrow.bottom())));
+    }
+
     void soundsAre16BitPcmWave_data()
     {
         QTest::addColumn<QString>("name");

@@ -71,8 +71,8 @@ void Exercise12Test::catalogueFacts()
     QVERIFY(ex12::info().matchesCatalogue());
     QCOMPARE(ex12::info().title(), QStringLiteral("Čtverec 3 x 3"));
     QCOMPARE(ex12::info().resultsFile(6), QStringLiteral("P12zl.res"));
-    // The fraction range shows the negative range's subtitle.
-    QCOMPARE(ex12::info().subtitleBitmap(6), QStringLiteral("\\Bitmap\\Mat\\tt_zla.bmp"));
+    // Fractions are captioned "zlomky", not the negative range's words.
+    QCOMPARE(ex12::info().subtitleBitmap(6), QStringLiteral("\\Bitmap\\Mat\\tt_zky.bmp"));
     QCOMPARE(QString::fromLatin1(ex12::info().printEntry(5)), QStringLiteral("TR12"));
     QCOMPARE(QString::fromLatin1(ex12::info().printEntry(6)), QStringLiteral("TR12ZL"));
     QCOMPARE(ex12::panelBitmap(6), QStringLiteral("\\Bitmap\\Mat\\12zl.bmp"));

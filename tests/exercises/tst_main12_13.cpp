@@ -425,6 +425,10 @@ void Main12And13Test::editingAfterCheckCountsNothing()
     QFETCH(int, range);
     QPointer<ExerciseScreen> form = open(exercise, range, 1);
     QVERIFY(form);
+    // Each range is captioned with its own words: fractions "zlomky".
+    QVERIFY(shows(form->TT, QStringLiteral("\\Bitmap\\Mat\\tt_%1.bmp")
+                                .arg(QLatin1String(range == 2 ? "do100" : range == 3 ? "pres" : range == 4 ? "dla"
+                                                                      : range == 5 ? "zla" : "zky"))));
     const QString shot = QStringLiteral("main%1_range%2").arg(exercise).arg(range);
     saveShot(form, shot + QStringLiteral("_fresh"));
     QCOMPARE(typePage(form), QString());

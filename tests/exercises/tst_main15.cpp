@@ -72,6 +72,8 @@ private Q_SLOTS:
     void attemptPause();
     void wholeGame();
     void newBoardAfterAFinishedGame();
+    void clearedBoardStaysWhole_data();
+    void clearedBoardStaysWhole();
     void newBoardDuringThePause();
     void newBoardDuringTheContinueAnimation();
     void tooFewRecordsOnTheBoard();
@@ -176,6 +178,8 @@ void Main15Test::board()
              ResultsDir + QStringLiteral("\\P15%1.res").arg(QLatin1String(RangeWords[range - 3])));
     QVERIFY(!form->IPokracuj->isEnabled());
     QVERIFY(shows(form->IPokracuj, QStringLiteral("\\Bitmap\\Setup\\pokrac1.bmp")));
+    // No piece of the continue button shows beside the board in play.
+    QVERIFY(!form->IPokracuj->isVisibleTo(form));
 
     QCOMPARE(form->Panel1->geometry(), QRect(112, 83, 450, 392));
     QCOMPARE(form->Priklad1->geometry(), QRect(0, 0, 450, 392));
@@ -399,7 +403,8 @@ void Main15Test::wholeGame()
     }
     QCOMPARE(form->AttemptCount(), 10);
     QVERIFY(form->game().boardCleared());
-    QCOMPARE(form->Panel1->geometry(), QRect(112, 83, 450, 370));
+    QCOMPARE(form->Panel1->geometry(), QRect(112, 83, 450, 392));
+    QVERIFY(form->IPokracuj->isVisibleTo(form));
     QVERIFY(form->IPokracuj->isEnabled());
     QVERIFY(shows(form->IPokracuj, QStringLiteral("\\Bitmap\\Setup\\pokrac1.bmp")) == false);
     QCOMPARE(QApplication::widgetAt(form->IPokracuj->mapToGlobal(QPoint(80, 20))), form->IPokracuj);
@@ -456,14 +461,15 @@ void Main15Test::newBoardAfterAFinishedGame()
     clearBoard(form);
     QCOMPARE(form->AttemptCount(), 4);
     QVERIFY(form->IPokracuj->isEnabled());
-    QCOMPARE(form->Panel1->height(), 370);
+    QCOMPARE(form->Panel1->height(), 392);
     const ex15::Deal old = form->game().deal();
     m_env.fakes().sound.played.clear();
     QTest::mouseClick(form->INove, Qt::LeftButton);
     QCOMPARE(int(m_env.fakes().sound.played.size()), 1);
-    // Continue unavailable, the panel whole again, the count kept, a fresh
-    // board of face-down cards.
+    // Continue unavailable and out of sight, the panel whole, the count
+    // kept, a fresh board of face-down cards.
     QVERIFY(!form->IPokracuj->isEnabled());
+    QVERIFY(!form->IPokracuj->isVisibleTo(form));
     QVERIFY(shows(form->IPokracuj, QStringLiteral("\\Bitmap\\Setup\\pokrac1.bmp")));
     QCOMPARE(form->Panel1->geometry(), QRect(112, 83, 450, 392));
     QCOMPARE(form->AttemptCount(), 4);
@@ -478,6 +484,35 @@ void Main15Test::newBoardAfterAFinishedGame()
     clearBoard(form);
     QCOMPARE(form->AttemptCount(), 8);
     QVERIFY(form->IPokracuj->isEnabled());
+}
+
+void Main15Test::clearedBoardStaysWhole_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n = 3; n <= 6; ++n)
+        QTest::addRow("%d x %d", n, n) << n;
+}
+
+void Main15Test::clearedBoardStaysWhole()
+{
+    // Once cleared, every card of the board is still in sight, to its
+    // bottom edge, and the continue button covers none of them.
+    QFETCH(int, n);
+    QPointer<TMainForm15> form = open(3, n);
+    QVERIFY(form);
+    clearBoard(form);
+    QVERIFY(form->IPokracuj->isEnabled());
+    const QRect button = form->IPokracuj->geometry();
+    for (int k = 1; k <= n * n; ++k) {
+        if (k == ex15::centreCard(n))
+            continue;
+        ex15::TMujPexesoImage* card = form->card(k);
+        const QRect onScreen = card->geometry().translated(form->Panel1->pos());
+        QVERIFY2(!onScreen.intersects(button), qPrintable(QString::number(k)));
+        for (const QPoint at : {onScreen.topLeft() + QPoint(3, 3), onScreen.bottomRight() - QPoint(3, 3)})
+            QVERIFY2(QApplication::widgetAt(form->mapToGlobal(at)) == card, qPrintable(QString::number(k)));
+    }
+    QCOMPARE(QApplication::widgetAt(form->IPokracuj->mapToGlobal(QPoint(80, 20))), form->IPokracuj);
 }
 
 void Main15Test::newBoardDuringThePause()
@@ -534,6 +569,7 @@ void Main15Test::newBoardDuringTheContinueAnimation()
     QVERIFY(!form->game().boardCleared());
     QVERIFY(!form->IPokracuj->isEnabled());
     QVERIFY(shows(form->IPokracuj, QStringLiteral("\\Bitmap\\Setup\\pokrac1.bmp")));
+    QVERIFY(!form->IPokracuj->isVisibleTo(form));
     QCOMPARE(form->Panel1->height(), 392);
     // Continue on an unfinished board records nothing.
     const QByteArray log = logBytes();

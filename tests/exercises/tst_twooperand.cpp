@@ -136,6 +136,8 @@ private Q_SLOTS:
     void generators();
     void ex04Range2FormsUseTheirLines();
     void ex04Range3SmallFactor();
+    void ex04ShippedRangesStayOnLevel_data();
+    void ex04ShippedRangesStayOnLevel();
     void ex04Range5MultipleTest_data();
     void ex04Range5MultipleTest();
     void ex05Range4DrawsFirstS3Lines();
@@ -381,6 +383,34 @@ void TwoOperandTest::ex04Range3SmallFactor()
     }
     QVERIFY(smallFactors.contains(2) && smallFactors.contains(9));
     QVERIFY(shorter);
+}
+
+void TwoOperandTest::ex04ShippedRangesStayOnLevel_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::newRow("do 100") << 2;
+    QTest::newRow("pres 100") << 3;
+}
+
+void TwoOperandTest::ex04ShippedRangesStayOnLevel()
+{
+    // "do 100" practises the times table up to 10 x 10, the factor to find
+    // included; "přes 100" multiplies a number of two or more places to a
+    // product over 100.
+    QFETCH(int, range);
+    const TemplateTable table = packTable(4, range);
+    for (int page = 0; page < 300; ++page) {
+        for (const Shown& p : generate(4, range, 20, table)) {
+            const Triple t = completed(4, p);
+            QVERIFY2(isWhole(t.a) && isWhole(t.b) && t.a * t.b == t.c, qPrintable(describe(p)));
+            if (range == 2) {
+                QVERIFY2(t.a >= 1 && t.a <= ex04::TimesTableLimit && t.b >= 1 && t.b <= ex04::TimesTableLimit,
+                         qPrintable(describe(p)));
+            } else {
+                QVERIFY2(std::max(t.a, t.b) >= 10 && t.c > 100, qPrintable(describe(p)));
+            }
+        }
+    }
 }
 
 void TwoOperandTest::ex04Range5MultipleTest_data()
@@ -704,9 +734,19 @@ void TwoOperandTest::shippedFiles()
         QCOMPARE(lines.last(), QStringLiteral("A n B nn"));
     }
     if (exercise == 4 && range == 3) {
+        // The first factor (digits 1 to 9) has two or more places; the
+        // second (digits 0 to 9, never 0 itself) cannot make the product
+        // 100 or less: at its least its last "n" is 1, the others 0.
         for (int i = 1; i <= table.TemplateCount(); ++i) {
-            const int large = int(table.templateAt(i, 2).size());
-            QVERIFY2(large >= 3 || table.templateAt(i, 2) == QLatin1String("nn"), qPrintable(lines[i - 1]));
+            const QString first = table.templateAt(i, 1);
+            QString second = table.templateAt(i, 2);
+            QVERIFY2(first.size() >= 2 && second != QLatin1String("nn") && second != QLatin1String("nn0"),
+                     qPrintable(lines[i - 1]));
+            const qsizetype last = second.lastIndexOf(QLatin1Char('n'));
+            second.replace(QLatin1Char('n'), QLatin1Char('0'));
+            second[last] = QLatin1Char('1');
+            const double least = QString(first).replace(QLatin1Char('n'), QLatin1Char('1')).toDouble() * second.toDouble();
+            QVERIFY2(least > 100, qPrintable(lines[i - 1]));
         }
     }
     if (exercise == 5) {

@@ -353,6 +353,7 @@ void MenusTest::layout_data()
     setupRow(1, "EJmeno", 397, 366, 195, 20);
     setupRow(1, "ITiskni", 47, 457, 94, 23);
     setupRow(1, "IPokracuj", 500, 457, 94, 23);
+    setupRow(1, "Pokyn", 310, 396, 314, 40);
     // The memory game moves the first board button only.
     setupRow(15, "I10", 119, 238, 56, 29);
     setupRow(15, "I40", 125, 394, 56, 29);
@@ -832,7 +833,9 @@ void MenusTest::memoryGameBoards()
     QVERIFY(shows(form->ICount[2], setup(QStringLiteral("pex5.bmp"))));
     QTest::mouseClick(form->ICount[4], Qt::LeftButton);
     QCOMPARE(session().ProblemCount, 3);
-    // Print is never offered for the memory game; continue comes with a name.
+    // Print is never offered for the memory game, and its hint names
+    // continue alone; continue comes with a name.
+    QVERIFY(shows(form->Pokyn, setup(QStringLiteral("pokyn15.bmp"))));
     QVERIFY(!form->ITiskni->isEnabled());
     QVERIFY(shows(form->ITiskni, setup(QStringLiteral("tiskni1.bmp"))));
     QTest::keyClicks(form->EJmeno, QStringLiteral("Eva"));
@@ -845,6 +848,8 @@ void MenusTest::continueAndPrintAvailability()
     MenuProgram program;
     openSetup(program, 2);
     TSetupForm* form = program.setupForm();
+    // The exercises that print: the hint names continue and print.
+    QVERIFY(shows(form->Pokyn, setup(QStringLiteral("pokyn.bmp"))));
     const ImageList strip = [] {
         ImageList l(94, 23);
         l.add(loadBitmap(DataDir + setup(QStringLiteral("tiskni2.bmp"))));

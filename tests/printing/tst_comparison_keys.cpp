@@ -1,7 +1,8 @@
 // The answer keys of the comparison worksheets, worked out from the record
 // texts alone: the number and quantity readers, keys equal to the screens'
 // rules on generated problems, and every shipped line of exercise 14 true
-// for each digit its "A" can become.
+// for each digit its "A" can become, its signs balanced, its unequal sides
+// close and its negative quantities ones that can be below zero.
 #include "ComparisonKeys.h"
 #include "Templates.h"
 #include "TestSupport.h"
@@ -37,6 +38,11 @@ private Q_SLOTS:
     void differenceKeyMatchesScreen();
     void shippedUnitLinesHoldForEveryDigit_data();
     void shippedUnitLinesHoldForEveryDigit();
+    void shippedUnitSignsBalanced_data();
+    void shippedUnitSignsBalanced();
+    void shippedUnequalSidesClose_data();
+    void shippedUnequalSidesClose();
+    void negativeQuantitiesCanBeBelowZero();
 };
 
 void ComparisonKeysTest::numbers_data()
@@ -79,12 +85,19 @@ void ComparisonKeysTest::quantities_data()
     QTest::newRow("-3 °C < 2 °C") << "-3 °C" << "2 °C" << "<";
     QTest::newRow("-0,5 °C > -5 °C") << "-0,5 °C" << "-5 °C" << ">";
     QTest::newRow("4 ha = 400 a") << "4 ha" << "400 a" << "=";
+    QTest::newRow("-3000 Kč = -3 tis. Kč") << "-3000 Kč" << "-3 tis. Kč" << "=";
+    QTest::newRow("-399 Kč > -1 tis. Kč") << "-399 Kč" << "-1 tis. Kč" << ">";
+    QTest::newRow("-2. patro < -1. patro") << "-2. patro" << "-1. patro" << "<";
+    QTest::newRow("1. patro > -1. patro") << "1. patro" << "-1. patro" << ">";
     // Different kinds, unknown units, broken texts: no key.
     QTest::newRow("m against kg") << "1 m" << "1 kg" << "";
     QTest::newRow("unknown unit") << "1 loket" << "1 m" << "";
     QTest::newRow("division by zero") << "1/0 m" << "1 m" << "";
     QTest::newRow("no number") << "m" << "1 m" << "";
     QTest::newRow("marker left") << "A m" << "100 cm" << "";
+    QTest::newRow("floor against metres") << "-1. patro" << "-1 m" << "";
+    QTest::newRow("ordinal without unit") << "2." << "2" << "";
+    QTest::newRow("dot before a length") << "2. m" << "2 m" << "";
 }
 
 void ComparisonKeysTest::quantities()
@@ -182,6 +195,88 @@ void ComparisonKeysTest::shippedUnitLinesHoldForEveryDigit()
                                     .arg(left, table.templateAt(line, 2), right, quantityKey(left, right))));
         }
     }
+}
+
+void ComparisonKeysTest::shippedUnitSignsBalanced_data()
+{
+    shippedUnitLinesHoldForEveryDigit_data();
+}
+
+void ComparisonKeysTest::shippedUnitSignsBalanced()
+{
+    // Over many pages each sign is the answer about a third of the time:
+    // clicking every card to the same sign scores no mark.
+    QFETCH(int, range);
+    const TemplateTable table = packTable(ex14::info().range(range)->dataFile, ex14::dataLayout());
+    EngineRandomSource random(quint64(1400 + range));
+    setRandomSource(&random);
+    QHash<QString, int> answers;
+    int total = 0;
+    for (int page = 0; page < 200; ++page) {
+        for (const ex14::Problem& p : ex14::generate(20, table)) {
+            ++answers[p.correctSign];
+            ++total;
+        }
+    }
+    for (const char* sign : {"<", "=", ">"}) {
+        const double share = 100.0 * answers.value(QLatin1String(sign)) / total;
+        QVERIFY2(share >= 20 && share <= 45, qPrintable(QStringLiteral("%1: %2 %").arg(QLatin1String(sign)).arg(share)));
+    }
+}
+
+void ComparisonKeysTest::shippedUnequalSidesClose_data()
+{
+    shippedUnitLinesHoldForEveryDigit_data();
+}
+
+void ComparisonKeysTest::shippedUnequalSidesClose()
+{
+    // A wrong side never gives itself away: of two quantities of one sign
+    // the larger is at most ten times the smaller.
+    QFETCH(int, range);
+    const TemplateTable table = packTable(ex14::info().range(range)->dataFile, ex14::dataLayout());
+    for (int line = 1; line <= table.TemplateCount(); ++line) {
+        if (table.templateAt(line, 2) == QLatin1String("="))
+            continue;
+        for (int digit = 1; digit <= 9; ++digit) {
+            const QString left = ex14::withDigit(table.templateAt(line, 1), digit);
+            const QString right = ex14::withDigit(table.templateAt(line, 3), digit);
+            const std::optional<Quantity> l = readQuantity(left);
+            const std::optional<Quantity> r = readQuantity(right);
+            QVERIFY(l && r);
+            if (l->value.sign() * r->value.sign() <= 0)
+                continue; // a sign or a zero tells them apart, as it should
+            const double a = std::abs(l->value.toDouble());
+            const double b = std::abs(r->value.toDouble());
+            QVERIFY2(std::max(a, b) <= 10 * std::min(a, b) + 1e-9,
+                     qPrintable(QStringLiteral("line %1: %2 %3 %4").arg(line).arg(left, table.templateAt(line, 2), right)));
+        }
+    }
+}
+
+void ComparisonKeysTest::negativeQuantitiesCanBeBelowZero()
+{
+    // Below zero are temperatures, heights and depths, money owed, floors
+    // under the ground and time before an event; never a mass, an area or
+    // a volume.
+    const QStringList belowZero = {QStringLiteral("temperature"), QStringLiteral("length"), QStringLiteral("money"),
+                                   QStringLiteral("floor"), QStringLiteral("time")};
+    const TemplateTable table = packTable(ex14::info().range(5)->dataFile, ex14::dataLayout());
+    QHash<QString, int> kinds;
+    for (int line = 1; line <= table.TemplateCount(); ++line) {
+        for (int side : {1, 3}) {
+            const QString text = ex14::withDigit(table.templateAt(line, side), 5);
+            const std::optional<Quantity> q = readQuantity(text);
+            QVERIFY2(q, qPrintable(text));
+            if (q->value.sign() < 0) {
+                QVERIFY2(belowZero.contains(q->kind), qPrintable(text));
+                ++kinds[q->kind];
+            }
+        }
+    }
+    // Each of them, and converted units among them.
+    for (const QString& kind : belowZero)
+        QVERIFY2(kinds.value(kind) > 0, qPrintable(kind));
 }
 
 QTEST_MAIN(ComparisonKeysTest)

@@ -50,8 +50,10 @@ private slots:
         QTest::newRow("-1,5") << 11 << -3 << false << "-1,5" << "";
         QTest::newRow("600") << 5 << 12 << false << "600" << "";
         QTest::newRow("-6/8 reduced") << 14 << -6 << true << "-3" << "4";
-        QTest::newRow("2 whole") << 13 << 12 << true << "2" << "1";
-        QTest::newRow("0") << 15 << 0 << true << "0" << "1";
+        // Whole values print as whole numbers, not over 1.
+        QTest::newRow("2 whole") << 13 << 12 << true << "2" << "";
+        QTest::newRow("-2 whole") << 13 << -12 << true << "-2" << "";
+        QTest::newRow("0") << 15 << 0 << true << "0" << "";
         QTest::newRow("5/12") << 15 << 5 << true << "5" << "12";
     }
     void keys()
@@ -119,8 +121,12 @@ private slots:
             const qsizetype found = keyTokens.indexOf(key.numerator, at + 1);
             QVERIFY2(found > at && found <= at + 6,
                      qPrintable(QStringLiteral("key %1: %2").arg(k + 1).arg(key.numerator)));
-            if (range == 6)
+            if (range == 6 && !key.denominator.isEmpty())
                 QVERIFY(keyTokens.indexOf(key.denominator, found + 1) > found);
+            // A whole value stands alone: the next problem follows it.
+            if (range == 6 && key.denominator.isEmpty())
+                QVERIFY2(found + 1 == keyTokens.size() || keyTokens.at(found + 1) == QStringLiteral("%1.").arg(k + 2),
+                         qPrintable(QStringLiteral("key %1: %2 %3").arg(k + 1).arg(key.numerator, keyTokens.value(found + 1))));
         }
     }
 

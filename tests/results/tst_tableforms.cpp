@@ -153,7 +153,7 @@ void TableFormsTest::titlePictureNames_data()
     QTest::newRow("08 r5") << 8 << 5 << QStringLiteral("tt_zla");
     QTest::newRow("13 r6 not offered") << 13 << 6 << QString();
     QTest::newRow("12 r5") << 12 << 5 << QStringLiteral("tt_zla");
-    QTest::newRow("12 r6 shows r5's subtitle") << 12 << 6 << QStringLiteral("tt_zla");
+    QTest::newRow("12 r6") << 12 << 6 << QStringLiteral("tt_zky");
     QTest::newRow("14 r2 not offered") << 14 << 2 << QString();
     QTest::newRow("14 r3") << 14 << 3 << QStringLiteral("tt_pres");
     QTest::newRow("15 r6") << 15 << 6 << QStringLiteral("tt_zky");
@@ -181,7 +181,7 @@ void TableFormsTest::screenShowsTitlePictures()
     const auto* t = form.findChild<TObrazek*>(QStringLiteral("T"));
     const auto* tt = form.findChild<TObrazek*>(QStringLiteral("TT"));
     QCOMPARE(t->picture().toImage(), imageOf(QStringLiteral("\\Bitmap\\Mat\\t_12.bmp")));
-    QCOMPARE(tt->picture().toImage(), imageOf(QStringLiteral("\\Bitmap\\Mat\\tt_zla.bmp")));
+    QCOMPARE(tt->picture().toImage(), imageOf(QStringLiteral("\\Bitmap\\Mat\\tt_zky.bmp")));
     form.hideScreen();
 
     form.loadTable(1, 4);

@@ -48,7 +48,7 @@ std::vector<Problem> VygenerujDo100(int count, const TemplateTable& table)
                                       const Draw d = expandLine(table, last, drawInOrder(), 1, 0);
                                       const double x = table.numberFrom(d.xText);
                                       const double y = table.numberFrom(d.yText);
-                                      if (!(x > 0 && y > 0 && isWholeMultiple(y, x)))
+                                      if (!(x > 0 && y > 0 && isWholeMultiple(y, x) && y <= TimesTableLimit * x))
                                           return std::nullopt;
                                       // The product without leading zeros: "05" shows 5.
                                       return makeProblem(missing, x, y, d.xText, floatToText(y));

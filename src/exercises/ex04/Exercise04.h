@@ -47,8 +47,10 @@ DataFileLayout dataLayout();
 // Range 2 (half rule): the product to find from any line but the last
 // (swapped at random); a factor to find from the last line, whose second
 // template's "n" gives 0 to 9, until the product is a whole multiple of the
-// factor shown; the product is shown without leading zeros. A file of fewer
-// than two lines throws FileError.
+// factor shown and the factor to find is at most 10 (the range practises the
+// times table up to 10 x 10, and no template can bound a quotient); the
+// product is shown without leading zeros. A file of fewer than two lines
+// throws FileError.
 // Range 3: products only; a small factor ("2" beside a large "nn" or "nn0",
 // 2 to 9 from a template "n") and a large one whose "n" gives 0 to 9, in
 // random order, shown in plain decimal.
@@ -70,6 +72,9 @@ std::vector<Problem> VygenerujZlomky(int count);
 // does not round to 0; with y / x > 0,01 this makes the missing factor a
 // positive whole number.
 bool missingFactorIsWhole(double x, double y);
+
+// The largest factor of range 2's times table.
+inline constexpr int TimesTableLimit = 10;
 
 // The exercise on the shared two-operand core: its operation (times),
 // its generators per range, the check of a missing number (a box holding no

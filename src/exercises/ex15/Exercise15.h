@@ -33,10 +33,10 @@ inline constexpr int NoRecord = 0;
 inline constexpr int CentreRecord = 999;
 
 // The board's place on the screen and its sizes.
+// The continue button overlaps the panel's lower right corner, where no
+// card of any board lies: hidden while a board is in play, shown in front
+// of the whole panel once it is cleared.
 inline constexpr QRect PanelRect{112, 83, 450, 392};
-// The panel's height once the board is cleared: the continue button below
-// it shows.
-inline constexpr int ClearedPanelHeight = 370;
 inline constexpr int CardSize = 65;
 inline constexpr int LabelWidth = 50;
 inline constexpr int LabelHeight = 20;

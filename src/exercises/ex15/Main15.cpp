@@ -42,6 +42,8 @@ TMainForm15::TMainForm15(QWidget* parent)
     Panel1->setAutoFillBackground(true);
     Priklad1 = new TMujImage(Panel1, QStringLiteral("Priklad1"));
     Priklad1->place(0, 0, PanelRect.width(), PanelRect.height());
+    // Until the board is cleared nothing of the continue button shows.
+    IPokracuj->hide();
 }
 
 TMujPexesoImage* TMainForm15::card(int k) const
@@ -141,7 +143,9 @@ void TMainForm15::showCard(int k)
 
 void TMainForm15::gameOver()
 {
-    Panel1->resize(PanelRect.width(), ClearedPanelHeight);
+    // The whole board stays in sight, its bottom row too; the button comes
+    // in front of the panel's empty corner.
+    IPokracuj->show();
     IPokracuj->raise();
     // Enabled after its animation only if the board is still clear then: a
     // new board meanwhile makes it unavailable again (boardInPlay).
@@ -150,9 +154,8 @@ void TMainForm15::gameOver()
 
 void TMainForm15::boardInPlay()
 {
-    Panel1->resize(PanelRect.size());
     hideContinue();
-    IPokracuj->stackUnder(Panel1);
+    IPokracuj->hide();
     MarkImage->setPicture(QPixmap());
     Panel1->setEnabled(true);
     IZpet->setEnabled(true);
