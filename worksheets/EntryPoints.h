@@ -14,9 +14,11 @@
 #define NUMLAB_WORKSHEET_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
-namespace numlab::worksheets {
-
+namespace numlab {
 enum class Operation;
+}
+
+namespace numlab::worksheets {
 
 // Exercises 01, 02, 04 and 05: "TR1", "TR2", "TR4", "TR5" (ranges 1 to 5)
 // and "TR1ZL", "TR2ZL", "TR4ZL", "TR5ZL" (fractions).

@@ -3,6 +3,7 @@
 #include "TwoOperandSheets.h"
 
 using namespace numlab::worksheets;
+using numlab::Operation;
 
 NUMLAB_WORKSHEET_ENTRY(TR1, printTwoOperand(Operation::Addition, problems, count, pupilName, rangeCaption, false));
 NUMLAB_WORKSHEET_ENTRY(TR1ZL, printTwoOperand(Operation::Addition, problems, count, pupilName, rangeCaption, true));

@@ -5,6 +5,7 @@
 #include "TwoOperandSheets.h"
 
 using namespace numlab::worksheets;
+using numlab::Operation;
 
 NUMLAB_WORKSHEET_ENTRY(TR5, printTwoOperand(Operation::Division, problems, count, pupilName, rangeCaption, false));
 NUMLAB_WORKSHEET_ENTRY(TR5ZL, printTwoOperand(Operation::Division, problems, count, pupilName, rangeCaption, true));
