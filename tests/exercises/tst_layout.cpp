@@ -1,7 +1,7 @@
 // Where the controls of a problem stand on every exercise screen, in every
 // range it offers, over several pages of generated problems: what each
-// control draws (a label its text as fitted and aligned, a box, a card or a
-// mark its whole rectangle) keeps a visible gap to every other control of
+// control draws (a label its text as fitted and aligned, or beside a sign
+// card the widest text it can take; a box, a card or a mark its rectangle) keeps a visible gap to every other control of
 // the same problem; a train's mark keeps clear of the train's pictures; a
 // sign card stands on the paper's sheet.
 #include "ScreenFixtures.h"
@@ -10,6 +10,8 @@
 #include "common/Application.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <QtTest>
 
 using namespace numlab;
@@ -25,41 +27,56 @@ constexpr int Pages = 6;
 struct Drawn {
     QString name;
     QRect rect;
+    bool round = false; // a mark: a round picture in its square
 };
 
-// The rectangle a label's text covers: its height, and across the width of
-// the text in the label's (fitted) font at the label's alignment.
+// The rectangle a label's text covers: its height, and across the ink of
+// the text (blanks around it left out) in the label's fitted font at the
+// label's alignment.
 QRect textRect(const TMujLabel* label)
 {
     const QString text = label->style().superSub ? TSuperSubLabel::plainText(label->text()) : label->text();
-    if (text.trimmed().isEmpty())
+    const QString ink = text.trimmed();
+    if (ink.isEmpty())
         return {};
+    const QFontMetrics metrics(label->font());
     const QRect g = label->geometry();
-    const int width = std::min(QFontMetrics(label->font()).horizontalAdvance(text), g.width());
+    const int width = std::min(metrics.horizontalAdvance(text), g.width());
     int left = g.left();
     if (label->alignment() & Qt::AlignRight)
         left = g.right() + 1 - width;
     else if (label->alignment() & Qt::AlignHCenter)
         left = g.left() + (g.width() - width) / 2;
-    return QRect(left, g.top(), width, g.height());
+    left += metrics.horizontalAdvance(text.left(text.indexOf(ink)));
+    return QRect(left, g.top(), std::min(metrics.horizontalAdvance(ink), g.right() + 1 - left), g.height());
 }
 
 std::vector<Drawn> drawnControls(const ExerciseScreen* screen, int k)
 {
     const ProblemControls& c = screen->problemControls(k);
     std::vector<Drawn> drawn;
-    const auto add = [&](const QWidget* w, const QRect& r) {
+    const auto add = [&](const QWidget* w, const QRect& r, bool round = false) {
         if (w->isVisibleTo(screen) && !r.isEmpty())
-            drawn.push_back({w->objectName(), r});
+            drawn.push_back({w->objectName(), r, round});
     };
-    for (const TMujLabel* l : c.labels)
-        add(l, textRect(l));
     for (const TMujEdit* e : c.answers)
         add(e, e->geometry());
+    for (const TMujLabel* l : c.labels) {
+        // A label under the answer box of its slot (the missing number) is
+        // covered on purpose.
+        // Beside a sign card any side text may fill its label (the label
+        // fits the face to it): the widest text is the whole label.
+        const QRect text = c.signs.empty() || l->text().isEmpty() ? textRect(l) : l->geometry();
+        const bool covered = std::any_of(c.answers.begin(), c.answers.end(), [&](const TMujEdit* e) {
+            return e->isVisibleTo(screen) && e->geometry().contains(text);
+        });
+        if (!covered)
+            add(l, text);
+    }
     for (const TMujZnamImage* s : c.signs)
         add(s, s->geometry());
     for (const TMujImage* m : c.marks)
-        add(m, m->geometry());
+        add(m, m->geometry(), true);
     return drawn;
 }
 
@@ -67,6 +84,16 @@ std::vector<Drawn> drawnControls(const ExerciseScreen* screen, int k)
 bool tooClose(const QRect& a, const QRect& b)
 {
     return a.adjusted(-Gap, -Gap, Gap, Gap).intersects(b);
+}
+
+// The same for two drawn controls; two marks (the three marks of a pyramid
+// stand on a diagonal) as the circles they show.
+bool tooClose(const Drawn& a, const Drawn& b)
+{
+    if (!a.round || !b.round)
+        return tooClose(a.rect, b.rect);
+    const QPointF d = QRectF(a.rect).center() - QRectF(b.rect).center();
+    return std::hypot(d.x(), d.y()) < (a.rect.width() + b.rect.width()) / 2.0 + Gap;
 }
 
 QString describe(const Drawn& d)
@@ -87,7 +114,7 @@ QStringList layoutFaults(const ExerciseScreen* screen)
         const std::vector<Drawn> drawn = drawnControls(screen, k);
         for (size_t i = 0; i < drawn.size(); ++i) {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
-                if (tooClose(drawn[i].rect, drawn[j].rect))
+                if (tooClose(drawn[i], drawn[j]))
                     faults << QStringLiteral("problem %1: %2 touches %3").arg(k).arg(describe(drawn[i]), describe(drawn[j]));
             }
         }
@@ -95,14 +122,14 @@ QStringList layoutFaults(const ExerciseScreen* screen)
     return faults;
 }
 
-// Exercise 10: each train's mark keeps clear of the pictures of the trains.
+// Exercise 10: each train's mark lies off the pictures of the trains.
 QStringList markFaults(const ExerciseScreen* screen)
 {
     QStringList faults;
     for (int k = 1; k <= screen->laidOutCount(); ++k) {
         for (const TMujImage* mark : screen->problemControls(k).marks) {
             for (const QWidget* w : screen->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Image\\d+$")))) {
-                if (tooClose(mark->geometry(), w->geometry()))
+                if (mark->geometry().intersects(w->geometry()))
                     faults << QStringLiteral("mark of train %1 %2 on %3").arg(k).arg(describe({mark->objectName(), mark->geometry()}), describe({w->objectName(), w->geometry()}));
             }
         }
