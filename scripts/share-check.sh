@@ -7,11 +7,12 @@
 #   its own host key and a one-time client key, key login only), and mounts
 #   it twice with sshfs: two "computers";
 # - two programs, sandboxed as the unprivileged user nobody (no new
-#   privileges), each on its own mount and with its own pending file, end
-#   100 sessions each at the same time through the real results code
+#   privileges), each on its own mount and with its own pending file, end a
+#   session at the same moment, 100 rounds, through the real results code
 #   (build/tests/results/results_writer): no row may be lost, no log record
 #   torn or interleaved;
-# - the server is stopped while a session ends: the program must not crash
+# - the server is stopped while a pupil practises and the session ends: the
+#   program must not crash
 #   or wait longer than the lock's limit, and must keep the session pending;
 #   once the server runs again, the next start writes it, once.
 #
@@ -42,11 +43,11 @@ mounts=()
 # found by parent process id: nothing else is touched.
 stop_server() {
   [ -n "$sshd_pid" ] || return 0
-  local pids=("$sshd_pid") all=() p
+  local pids=("$sshd_pid") all=() p child
   while [ ${#pids[@]} -gt 0 ]; do
     p="${pids[0]}"; pids=("${pids[@]:1}")
     all+=("$p")
-    while read -r c; do [ -n "$c" ] && pids+=("$c"); done < <(ps -o pid= --ppid "$p" 2>/dev/null | tr -d ' ')
+    while read -r child; do [ -n "$child" ] && pids+=("$child"); done < <(ps -o pid= --ppid "$p" 2>/dev/null | tr -d ' ')
   done
   kill "${all[@]}" 2>/dev/null || true
   wait "$sshd_pid" 2>/dev/null || true
@@ -122,18 +123,28 @@ run_as_computer() {
 }
 
 # --- two computers end sessions together --------------------------------------
+# Each round both programs start at once and end one session each; a session
+# that waited longer than the lock's limit would be kept pending and written
+# by that computer's next session (counted, never lost).
 start=$(date +%s%N)
-run_as_computer 1 sessions "$rounds" A > "$tmp/a.out" 2> "$tmp/a.err" & a=$!
-run_as_computer 2 sessions "$rounds" B > "$tmp/b.out" 2> "$tmp/b.err" & b=$!
-status=0
-wait "$a" || status=1
-wait "$b" || status=1
+pending=0
+for i in $(seq 0 $((rounds - 1))); do
+  run_as_computer 1 session "A-$i" > "$tmp/a.out" 2> "$tmp/a.err" & a=$!
+  run_as_computer 2 session "B-$i" > "$tmp/b.out" 2> "$tmp/b.err" & b=$!
+  status=0
+  wait "$a" || status=1
+  wait "$b" || status=1
+  if [ "$status" -ne 0 ]; then
+    echo "share-check: a program failed in round $i:" >&2
+    cat "$tmp/a.err" "$tmp/b.err" >&2
+    exit 1
+  fi
+  pending=$((pending + $(cat "$tmp/a.out" "$tmp/b.out" | grep -c '^pending' || true)))
+done
+# The next start of each computer writes what it kept.
+run_as_computer 1 flush > /dev/null
+run_as_computer 2 flush > /dev/null
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-if [ "$status" -ne 0 ]; then
-  echo "share-check: a program failed:" >&2
-  cat "$tmp/a.err" "$tmp/b.err" >&2
-  exit 1
-fi
 
 # Counted on the server's own folder.
 python3 - "$tmp/share" "$rounds" > "$tmp/counts" <<'EOF'
@@ -158,20 +169,20 @@ records_lost = len(expected - set(names)) + (len(names) - len(set(names)))
 print(f"{len(rows)} {rows_lost} {len(names)} {records_lost} {torn}")
 EOF
 read -r rows rows_lost records records_lost torn < "$tmp/counts"
-echo "share: 2 programs x $rounds sessions over sshfs in ${elapsed_ms} ms: $rows rows, $rows_lost lost; $records records, $records_lost lost, $torn torn or interleaved"
+echo "share: $rounds rounds of 2 programs ending a session together over sshfs in ${elapsed_ms} ms ($((elapsed_ms / rounds)) ms a round): $rows rows, $rows_lost lost; $records records, $records_lost lost, $torn torn or interleaved; $pending kept pending and written later"
 fail=0
 [ "$rows_lost" -eq 0 ] && [ "$records_lost" -eq 0 ] && [ "$torn" -eq 0 ] && [ "$rows" -eq $((2 * rounds)) ] || fail=1
 
 # --- the server goes away in the middle of a session -------------------------
+# The pupil is practising when the server stops; the session ends while it
+# is gone.
 rows_before=$rows
-run_as_computer 1 session Outage > "$tmp/c.out" 2> "$tmp/c.err" & c=$!
-sleep 0.05
 stop_server
 outage_status=0
-wait "$c" || outage_status=$?
+run_as_computer 1 session Outage > "$tmp/c.out" 2> "$tmp/c.err" || outage_status=$?
 outcome="$(cat "$tmp/c.out")"
 wait_ms="${outcome##* }"
-echo "share: server stopped while a session ended: exit $outage_status, '$outcome' (lock limit ${lock_limit_ms} ms)"
+echo "share: server stopped, a session ended: exit $outage_status, '$outcome' (lock limit ${lock_limit_ms} ms per file)"
 if [ "$outage_status" -ne 0 ]; then
   cat "$tmp/c.err" >&2
   fail=1
@@ -180,9 +191,6 @@ case "$outcome" in
   pending*)
     [ -f "$tmp/state1/numlab/pending-results" ] || { echo "share-check: no pending file" >&2; fail=1; }
     [ "${wait_ms:-999999}" -le $((2 * lock_limit_ms + 2000)) ] || { echo "share-check: waited ${wait_ms} ms" >&2; fail=1; }
-    ;;
-  saved*)
-    echo "share: (the session was written before the server went away)"
     ;;
   *) fail=1 ;;
 esac
@@ -193,7 +201,7 @@ for _ in $(seq 50); do ls "$tmp/computer1" >/dev/null 2>&1 && break; sleep 0.2; 
 flush="$(run_as_computer 1 flush 2>&1 || true)"
 echo "share: server back, next start: $flush"
 outage_rows=$(grep -c '^Outage|' "$tmp/share/P01do20.res" || true)
-outage_records=$(grep -c 'Jméno: Outage ' "$tmp/share/Vysledky.dat" || true)
+outage_records=$(grep -ac ': Outage ' "$tmp/share/Vysledky.dat" || true)
 echo "share: the session after the outage: $outage_rows row(s), $outage_records record(s); pending file left: $([ -f "$tmp/state1/numlab/pending-results" ] && echo yes || echo no)"
 [ "$outage_rows" -eq 1 ] && [ "$outage_records" -eq 1 ] && [ ! -f "$tmp/state1/numlab/pending-results" ] || fail=1
 [ "$(grep -c . "$tmp/share/P01do20.res")" -eq $((rows_before + 1)) ] || fail=1

@@ -5,6 +5,10 @@
 #include "Clock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -12,6 +16,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 
 namespace numlab {
 
@@ -53,6 +59,27 @@ private:
     bool m_wasWaiting;
 };
 
+// What QLockFile does for a lock it recognises as existing, for one it does
+// not: a lock of a process of this computer that is gone, or of another
+// computer and older than the stale time, is removed.
+void takeOverIfLeftOver(const QString& lockPath)
+{
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    const qint64 pid = lines.size() > 0 ? lines.at(0).toLongLong() : 0;
+    const QString host = lines.size() > 2 ? QString::fromUtf8(lines.at(2)) : QString();
+    bool leftOver = false;
+    if (pid > 0 && host == QSysInfo::machineHostName())
+        leftOver = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    else
+        leftOver = QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()) > FileLock::StaleMs;
+    if (leftOver)
+        QFile::remove(lockPath);
+}
+
 } // namespace
 
 FileLock::FileLock(const QString& filePath, int waitMs)
@@ -68,8 +95,14 @@ FileLock::FileLock(const QString& filePath, int waitMs)
     const qint64 deadline = clock().tickCount() + waitMs;
     const LockWait wait;
     for (;;) {
-        if (m_lock->error() != QLockFile::LockFailedError)
-            throw FileWriteError(QStringLiteral("Lock of %1 cannot be created").arg(filePath), {filePath});
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            // A network file system (sshfs) reports a lock file that exists
+            // as a refused creation, not as "exists": such a lock is busy
+            // (or left over), not a folder that cannot be written.
+            if (!QFileInfo::exists(lockFilePath(filePath)))
+                throw FileWriteError(QStringLiteral("Lock of %1 cannot be created").arg(filePath), {filePath});
+            takeOverIfLeftOver(lockFilePath(filePath));
+        }
         const qint64 left = deadline - clock().tickCount();
         if (left <= 0)
             throw FileWriteError(QStringLiteral("Lock of %1 held by another program").arg(filePath), {filePath});

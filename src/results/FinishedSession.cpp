@@ -52,7 +52,7 @@ QList<Record> saveFinishedSession(const SessionLogEntry& log, const QString& tab
         }
     }
     if (!flush.lastWasAdded)
-        throw ResultsPendingError(QStringLiteral("Session kept pending"), flush.failedFiles);
+        throw ResultsPendingError(QStringLiteral("Session kept pending: ") + flush.failure, flush.failedFiles);
     return recordsOf<Record>(flush.lastTable);
 }
 

@@ -369,6 +369,7 @@ PendingFlush flushPendingResults(const PendingSession* added)
         } catch (const FileError& error) {
             pushOffsets(logEnd);
             result.failedFiles = filesOf(error, path);
+            result.failure = error.message();
             break;
         }
         pushOffsets(logEnd);
@@ -382,6 +383,7 @@ PendingFlush flushPendingResults(const PendingSession* added)
             // Written, but still in the pending file: the next attempt
             // recognises both parts and only removes it.
             result.failedFiles = filesOf(error, path);
+            result.failure = error.message();
             break;
         }
     }

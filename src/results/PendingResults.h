@@ -101,6 +101,7 @@ struct PendingFlush {
     int written = 0;               // sessions written into their folders
     int left = 0;                  // sessions still pending
     QStringList failedFiles;       // the files that stopped the flush
+    QString failure;               // and why (for the program's diagnostics)
     QList<QStringList> lastTable;  // the table as written by the last session written
     bool lastWasAdded = false;     // whether the session added last (see below) was written
 };

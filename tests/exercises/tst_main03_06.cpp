@@ -435,13 +435,8 @@ void Main03And06Test::utf16DataFileIsRefusedAtOpen()
 {
     QFETCH(int, range);
     QFETCH(QString, file);
-    const QString path = nativePath(DataDir + file);
-    const QByteArray original = readBytes(path);
-    QVERIFY(!original.isEmpty());
-    m_env.installation().writeFile(path, asUtf16(original));
-    chooseOnSetup(3, range, 1, QStringLiteral("Eva"));
-    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    m_env.installation().writeFile(path, original);
+    const QString path = continueWithUtf16DataFile(3, range, file);
+    QVERIFY(!path.isEmpty());
     QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
     QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(path));
     QVERIFY(NumlabApplication::instance()->terminateRequested());

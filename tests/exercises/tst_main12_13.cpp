@@ -564,13 +564,8 @@ void Main12And13Test::utf16TemplateFileIsRefusedAtOpen()
 {
     QFETCH(int, range);
     QFETCH(QString, file);
-    const QString path = nativePath(DataDir + file);
-    const QByteArray original = readBytes(path);
-    QVERIFY(!original.isEmpty());
-    m_env.installation().writeFile(path, asUtf16(original));
-    QVERIFY(chooseOnSetup(13, range, 1, QStringLiteral("Eva")));
-    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    m_env.installation().writeFile(path, original);
+    const QString path = continueWithUtf16DataFile(13, range, file);
+    QVERIFY(!path.isEmpty());
     QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
     QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(path));
     QVERIFY(NumlabApplication::instance()->terminateRequested());

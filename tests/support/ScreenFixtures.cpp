@@ -146,6 +146,22 @@ bool chooseOnSetup(int exercise, int range, int k, const QString& name)
     return session().NumberRange == range;
 }
 
+QString continueWithUtf16DataFile(int exercise, int range, const QString& relative)
+{
+    const QString path = nativePath(DataDir + relative);
+    const QByteArray original = readBytes(path);
+    const auto put = [&](const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    if (original.isEmpty() || !put(asUtf16(original)))
+        return QString();
+    const bool chosen = chooseOnSetup(exercise, range, 1, QStringLiteral("Eva"));
+    if (chosen)
+        QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
+    return put(original) && chosen ? path : QString();
+}
+
 QWidget* openExercise(Program& program, int exercise, int range, int k, const QString& name)
 {
     if (!chooseOnSetup(exercise, range, k, name))

@@ -119,6 +119,10 @@ bool pickExercise(int exercise);
 // 5: 10 k problems; the memory game: board k + 2) and the name. Returns
 // false when a step could not be taken.
 bool chooseOnSetup(int exercise, int range, int k, const QString& name);
+// Saves the data file `relative` ("\Data\P03do.dat") as UTF-16, chooses the
+// exercise and range for Eva and continues, then puts the file back. Returns
+// the file's native path; empty when the file or the choice is missing.
+QString continueWithUtf16DataFile(int exercise, int range, const QString& relative);
 // chooseOnSetup and continue: the exercise screen on top of the stage, with
 // the pointer on a neutral place of it; nullptr when none is.
 QWidget* openExercise(Program& program, int exercise, int range, int k, const QString& name);
