@@ -33,9 +33,4 @@ Papers TMainForm14::papersFor(int shownCount) const
     return ex07::papersFor(shownCount);
 }
 
-PrintResult TMainForm14::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    return printSides(entryPoint, comparison::worksheetRecords(generate(problemCount, templates())), problemCount);
-}
-
 } // namespace numlab::ex14

@@ -1,5 +1,6 @@
 #include "ExerciseScreen.h"
 
+#include "PrintProblems.h"
 #include "controls/ScreenFont.h"
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
@@ -132,8 +133,14 @@ void ExerciseScreen::printPath()
         return;
     RangeTitle = rangeCaption(numberRange());
     m_session.emplace(session().ProblemCount, PageRules{MaxProblems, 0});
-    loadRangeData(m_templates, rangeSettings());
     VytiskniSestavu(entryPoint, std::min(session().ProblemCount, MaxProblems));
+}
+
+PrintResult ExerciseScreen::VytiskniSestavu(const char* entryPoint, int problemCount)
+{
+    const print::WorksheetData sheet = worksheetFor(exerciseInfo(), numberRange(), problemCount, randomSource());
+    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, sheet, problemCount, numberRange(), PupilName,
+                          RangeTitle);
 }
 
 void ExerciseScreen::practicePath()
