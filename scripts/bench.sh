@@ -15,6 +15,9 @@
 #   records_ms  a 50-problem worksheet's records   target <= 5 ms
 #   page_ms     continue clicked to the next page painted   target <= 50 ms
 #   session_MB  peak memory of a whole 50-problem session   target <= 60 MB
+# and numlab-ucitel's class worksheets (--worksheets, through the real print
+# libraries): 30 variants x 50 problems with their keys to one PDF,
+#   sheets_s, sheets_MB  time and peak memory     targets <= 3 s, 200 MB
 # Then scripts/package-check.sh builds, installs, starts and removes the
 # Debian package (slow, needs root or sudo; NUMLAB_BENCH_PACKAGE=0 skips it),
 # and scripts/share-check.sh ends sessions on a results folder shared over
@@ -65,6 +68,18 @@ printf 'wait CPU        %8s ms in 2000 ms  (target < 20)\n' "$cpu"
 printf 'peak RSS        %8s kB  (target <= 61440)\n' "$rss"
 printf 'animation frame %8s ms  (longest of 3 runs, %s frames each; target <= 20)\n' "${frame:-n/a}" "$frames"
 printf '  of it CPU     %8s ms  (the program'"'"'s own share, not inflated by a busy machine)\n' "${frame_cpu:-n/a}"
+
+# Class worksheets: 30 variants x 50 problems of exercise 03 in fractions
+# (the largest pages) and their keys, to one PDF, through the real libraries.
+mkdir -p "$tmp/data/Data"
+for lib in Tisk Tisk2 Tisk3; do cp "$build/worksheets/$lib.so" "$tmp/data/Data/$lib.so"; done
+for i in 1 2 3; do
+  /usr/bin/time -f 'sheets %e %M' -a -o "$tmp/sheets" "$build/tests/teacher_sheets/numlab-class-sheets" \
+    --worksheets --exercise 3 --range 6 --count 50 --variants 30 --output "$tmp/class.pdf" >/dev/null
+done
+sheets=$(awk '{print $2, $3}' "$tmp/sheets" | sort -n | awk '{a[NR]=$0} END {print a[int((NR+1)/2)]}')
+printf 'class worksheets %7s s, %s MB  (30 x 50 with keys, %s pages; targets: 3 s, 200 MB)\n' "${sheets%% *}" \
+  "$(awk -v kb="${sheets##* }" 'BEGIN{printf "%.0f", kb/1024}')" "$(pdfinfo "$tmp/class.pdf" | awk '/^Pages:/{print $2}')"
 
 # The exercises, with a print library that takes the records and returns.
 mkdir -p "$tmp/data/Data"

@@ -10,7 +10,7 @@ packages=(
   libgl1-mesa-dev libx11-dev libxrandr-dev
   fonts-dejavu-core
   xvfb xauth x11-xserver-utils x11-utils x11-apps xdotool
-  poppler-utils
+  poppler-utils time
 )
 packages+=("$@")
 

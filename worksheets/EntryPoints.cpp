@@ -110,6 +110,11 @@ std::int32_t printOperationTables(const void* problems, std::uint8_t count, cons
     });
 }
 
+std::int32_t setClassSetTarget(print::PageTarget* target) noexcept
+{
+    return guarded([&]() -> std::int32_t { return setPageTarget(target); });
+}
+
 std::int32_t notAvailable() noexcept
 {
     return print::PrintStatusNotAvailable;

@@ -61,6 +61,9 @@ std::int32_t printBrackets(const void* problems, std::uint8_t count, const print
 std::int32_t printComparison(int exercise, const void* problems, std::uint8_t count,
                              const print::ShortString* pupilName, const print::ShortString* rangeCaption) noexcept;
 
+// "TRCIL" of every library: the page target of a class set (PrintRecords.h).
+std::int32_t setClassSetTarget(print::PageTarget* target) noexcept;
+
 // An entry point whose worksheet this library does not print yet.
 std::int32_t notAvailable() noexcept;
 

@@ -33,6 +33,14 @@
     }                                                                                                     \
     static_assert(std::is_same_v<decltype(&name), numlab::print::WorksheetWithPatternsEntry>)
 
+// "TRCIL", the same in every library.
+#define NUMLAB_PAGE_TARGET_ENTRY()                                                                        \
+    NUMLAB_WORKSHEET_EXPORT std::int32_t TRCIL(numlab::print::PageTarget* target)                         \
+    {                                                                                                     \
+        return numlab::worksheets::setClassSetTarget(target);                                             \
+    }                                                                                                     \
+    static_assert(std::is_same_v<decltype(&TRCIL), numlab::print::PageTargetEntry>)
+
 #define NUMLAB_NUMBER_LINE_ENTRY(name, body)                                                              \
     NUMLAB_WORKSHEET_EXPORT std::int32_t name(const void* problems, std::uint8_t count,                   \
                                               std::uint8_t numberRange,                                   \

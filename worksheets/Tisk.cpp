@@ -13,3 +13,4 @@ NUMLAB_WORKSHEET_ENTRY_WITH_PATTERNS(TR3, printThreeNumbers(problems, count, pup
 NUMLAB_WORKSHEET_ENTRY_WITH_PATTERNS(TR3ZL, printThreeNumbers(problems, count, pupilName, rangeCaption, operatorPatterns, true));
 NUMLAB_WORKSHEET_ENTRY(TR4, printTwoOperand(Operation::Multiplication, problems, count, pupilName, rangeCaption, false));
 NUMLAB_WORKSHEET_ENTRY(TR4ZL, printTwoOperand(Operation::Multiplication, problems, count, pupilName, rangeCaption, true));
+NUMLAB_PAGE_TARGET_ENTRY();

@@ -15,3 +15,4 @@ NUMLAB_WORKSHEET_ENTRY(TR8, printComparison(8, problems, count, pupilName, range
 NUMLAB_NUMBER_LINE_ENTRY(TR9, printNumberLines(problems, count, numberRange, pupilName, rangeCaption, arrowOffsets));
 NUMLAB_WORKSHEET_ENTRY(TR10, printTrains(problems, count, pupilName, rangeCaption));
 NUMLAB_WORKSHEET_ENTRY(TR11, printPyramids(problems, count, pupilName, rangeCaption));
+NUMLAB_PAGE_TARGET_ENTRY();

@@ -7,3 +7,4 @@ NUMLAB_WORKSHEET_ENTRY(TR12, printMagicSquares(problems, count, pupilName, range
 NUMLAB_WORKSHEET_ENTRY(TR12ZL, printMagicSquares(problems, count, pupilName, rangeCaption, true));
 NUMLAB_WORKSHEET_ENTRY(TR13, printOperationTables(problems, count, pupilName, rangeCaption));
 NUMLAB_WORKSHEET_ENTRY(TR14, printComparison(14, problems, count, pupilName, rangeCaption));
+NUMLAB_PAGE_TARGET_ENTRY();

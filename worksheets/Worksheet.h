@@ -192,6 +192,12 @@ struct Worksheet {
     QString pupilName;    // may be empty: then a line to write it on
     QString instruction;  // one short sentence for the pupil
     QList<Problem> problems;
+    // A sheet of a class set: its code, printed in the top right corner of
+    // every page ("kód 3-6-50-4F7KQ9-12"), and its variant, which heads its
+    // key pages ("varianta 12": "Řešení – varianta 12"); pages are then numbered within the sheet
+    // and within the key. Both empty on a pupil's own worksheet.
+    QString code;
+    QString variant;
 };
 
 // ---------------------------------------------------------------------------

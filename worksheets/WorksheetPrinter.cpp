@@ -1,6 +1,7 @@
 #include "WorksheetPrinter.h"
 
 #include "WorksheetRenderer.h"
+#include "printing/ShortStringText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,10 +76,41 @@ print::PrintStatus paint(QPrinter& printer, const Worksheet& sheet)
     return print::PrintStatusPrinted;
 }
 
+print::PageTarget*& pageTarget()
+{
+    static print::PageTarget* target = nullptr;
+    return target;
+}
+
+print::PrintStatus paintIntoTarget(print::PageTarget& target, Worksheet sheet)
+{
+    if (!target.painter || !target.device || !target.painter->isActive())
+        return print::PrintStatusFailed;
+    sheet.code = print::fromShortString(target.code);
+    sheet.variant = print::fromShortString(target.variant);
+    const WorksheetRenderer renderer(sheet);
+    const bool key = target.part == print::PagePartKey;
+    if (!renderer.paintPart(*target.painter, *target.device, key, target.pagesPainted > 0))
+        return print::PrintStatusFailed;
+    target.pagesPainted += renderer.problemPageCount();
+    return print::PrintStatusPrinted;
+}
+
 } // namespace
+
+print::PrintStatus setPageTarget(print::PageTarget* target)
+{
+    if (target && target->size < sizeof(print::PageTarget))
+        return print::PrintStatusFailed;
+    pageTarget() = target;
+    return print::PrintStatusPrinted;
+}
 
 print::PrintStatus printWorksheet(const Worksheet& sheet)
 {
+    if (print::PageTarget* target = pageTarget())
+        return paintIntoTarget(*target, sheet);
+
     const QString pdfOutput = qEnvironmentVariable(PdfOutputVariable);
     if (!pdfOutput.isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);

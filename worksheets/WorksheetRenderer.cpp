@@ -302,6 +302,14 @@ bool WorksheetRenderer::paintPages(QPainter& painter, QPagedPaintDevice& device,
     return true;
 }
 
+bool WorksheetRenderer::paintPart(QPainter& painter, QPagedPaintDevice& device, bool key, bool newPageFirst) const
+{
+    const int first = key ? m_problemPages : 0;
+    if (newPageFirst && !device.newPage())
+        return false;
+    return paintPages(painter, device, first, first + m_problemPages - 1);
+}
+
 void WorksheetRenderer::paintPage(QPainter& painter, int index) const
 {
     if (index < 0 || index >= pageCount())
@@ -341,7 +349,14 @@ void WorksheetRenderer::paintHeader(QPainter& painter, bool key, int /*page*/) c
     painter.setFont(m_headerBoldFont);
     painter.drawText(badge, Qt::AlignCenter, m_sheet.rangeCaption);
 
-    const QString title = key ? QStringLiteral("Řešení: %1").arg(m_sheet.title) : m_sheet.title;
+    // A class set's key is headed with its variant; the exercise's title
+    // moves to the line below, so neither is cut.
+    const bool variantKey = key && !m_sheet.variant.isEmpty();
+    QString title = m_sheet.title;
+    if (variantKey)
+        title = QStringLiteral("Řešení – %1").arg(m_sheet.variant);
+    else if (key)
+        title = QStringLiteral("Řešení: %1").arg(m_sheet.title);
     const QRectF titleRect(left, MarginTop - 10, badge.left() - left - 40, badgeHeight + 20);
     painter.setFont(m_titleFont);
     painter.setPen(Blue);
@@ -379,11 +394,20 @@ void WorksheetRenderer::paintHeader(QPainter& painter, bool key, int /*page*/) c
     // One sentence for the pupil, or for the teacher on the key.
     painter.setPen(Grey);
     painter.setFont(m_instructionFont);
-    const QString instruction = key ? QStringLiteral("Správné výsledky pro kontrolu.") : m_sheet.instruction;
+    QString instruction = key ? QStringLiteral("Správné výsledky pro kontrolu.") : m_sheet.instruction;
+    if (variantKey)
+        instruction = QStringLiteral("%1: správné výsledky pro kontrolu.").arg(m_sheet.title);
     painter.drawText(QPointF(left, MarginTop + 265), instruction);
 
     painter.setPen(QPen(Blue, 4));
     painter.drawLine(QPointF(left, MarginTop + 300), QPointF(right, MarginTop + 300));
+
+    // A class set's code, small in the top right corner above the badge.
+    if (!m_sheet.code.isEmpty()) {
+        painter.setPen(Grey);
+        painter.setFont(m_footerFont);
+        painter.drawText(QPointF(right - textWidth(m_footerFont, m_sheet.code), MarginTop - 40), m_sheet.code);
+    }
 }
 
 void WorksheetRenderer::paintFooter(QPainter& painter, bool key, int page) const
@@ -395,8 +419,13 @@ void WorksheetRenderer::paintFooter(QPainter& painter, bool key, int page) const
     if (key)
         what += QStringLiteral(" · řešení");
     painter.drawText(QPointF(MarginLeft, baseline), what);
-    const QString pageText =
-        QStringLiteral("strana %1 z %2").arg(page + 1 + (key ? m_problemPages : 0)).arg(pageCount());
+    // A class set's sheet and its key are handed out apart: each counts its
+    // own pages.
+    const bool apart = !m_sheet.code.isEmpty();
+    const QString pageText = apart ? QStringLiteral("strana %1 z %2").arg(page + 1).arg(m_problemPages)
+                                   : QStringLiteral("strana %1 z %2")
+                                         .arg(page + 1 + (key ? m_problemPages : 0))
+                                         .arg(pageCount());
     painter.drawText(QPointF(PageWidth - MarginRight - textWidth(m_footerFont, pageText), baseline), pageText);
 }
 

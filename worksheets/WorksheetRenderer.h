@@ -45,6 +45,10 @@ public:
     // starting a new device page between them. False when the device refuses
     // a new page.
     bool paintPages(QPainter& painter, QPagedPaintDevice& device, int first, int last) const;
+    // Paints the problem pages alone (key false) or the key pages alone,
+    // with a new device page before the first when newPageFirst. False when
+    // the device refuses a new page.
+    bool paintPart(QPainter& painter, QPagedPaintDevice& device, bool key, bool newPageFirst) const;
 
     static constexpr double PageWidth = 2100;
     static constexpr double PageHeight = 2970;

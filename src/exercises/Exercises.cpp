@@ -17,7 +17,21 @@
 #include "ex15/Main15.h"
 #include "menus/ExerciseFactory.h"
 
+#include <iterator>
+
 namespace numlab {
+
+const ExerciseInfo* exerciseInfo(int exercise)
+{
+    using Info = const ExerciseInfo& (*)();
+    static const Info infos[] = {
+        ex01::info, ex02::info, ex03::info, ex04::info, ex05::info, ex06::info, ex07::info, ex08::info,
+        ex09::info, ex10::info, ex11::info, ex12::info, ex13::info, ex14::info, ex15::info,
+    };
+    if (exercise < 1 || exercise > int(std::size(infos)))
+        return nullptr;
+    return &infos[exercise - 1]();
+}
 
 void registerExercises()
 {

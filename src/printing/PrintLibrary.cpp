@@ -127,4 +127,35 @@ PrintResult printNumberLineWorksheet(const QString& library, const char* entryPo
         });
 }
 
+PrintResult printWorksheet(const QString& library, const char* entryPoint, const print::WorksheetData& sheet,
+                           int problemCount, int numberRange, const QString& pupilName,
+                           const QString& rangeCaption)
+{
+    return callEntryPoint<QFunctionPointer>(library, entryPoint, sheet.kind, [&](QFunctionPointer entry) {
+        return callWorksheetEntry(entry, sheet, problemCount, numberRange, pupilName, rangeCaption);
+    });
+}
+
+std::int32_t callWorksheetEntry(QFunctionPointer entry, const print::WorksheetData& sheet, int problemCount,
+                                int numberRange, const QString& pupilName, const QString& rangeCaption)
+{
+    if (!entry || sheet.isEmpty())
+        return print::PrintStatusFailed;
+    const print::ShortString name = print::toShortString(pupilName);
+    const print::ShortString caption = print::toShortString(rangeCaption);
+    const void* records = sheet.records.constData();
+    switch (sheet.kind) {
+    case print::EntryKind::WithPatterns:
+        return reinterpret_cast<print::WorksheetWithPatternsEntry>(entry)(records, countByte(problemCount), &name,
+                                                                          &caption, sheet.extra.data());
+    case print::EntryKind::NumberLine:
+        return reinterpret_cast<print::NumberLineEntry>(entry)(records, countByte(problemCount),
+                                                               static_cast<std::uint8_t>(numberRange & 0xff), &name,
+                                                               &caption, sheet.extra.data());
+    case print::EntryKind::Worksheet:
+        break;
+    }
+    return reinterpret_cast<print::WorksheetEntry>(entry)(records, countByte(problemCount), &name, &caption);
+}
+
 } // namespace numlab

@@ -25,8 +25,10 @@
 // - a missing library and a cancelled print dialog show nothing.
 // Nothing is thrown.
 #include "PrintRecords.h"
+#include "WorksheetData.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 namespace numlab {
@@ -61,6 +63,21 @@ PrintResult printWorksheet(const QString& library, const char* entryPoint, const
 PrintResult printNumberLineWorksheet(const QString& library, const char* entryPoint, const void* problems,
                                      int problemCount, int numberRange, const QString& pupilName,
                                      const QString& rangeCaption, const std::int32_t* arrowOffsets);
+
+// Any worksheet: calls the entry point of the data's kind with its records,
+// its extra array and, for "TR9", the number range code. What every exercise
+// screen calls.
+PrintResult printWorksheet(const QString& library, const char* entryPoint, const print::WorksheetData& sheet,
+                           int problemCount, int numberRange, const QString& pupilName,
+                           const QString& rangeCaption);
+
+// Calls an entry point already resolved in a loaded library as one of the
+// data's kind, with the count's low byte and the name and caption as
+// length-prefixed cp1250 strings; returns the library's status and shows
+// nothing. For callers that keep a library loaded over many worksheets (the
+// teacher's class sets).
+std::int32_t callWorksheetEntry(QFunctionPointer entry, const print::WorksheetData& sheet, int problemCount,
+                                int numberRange, const QString& pupilName, const QString& rangeCaption);
 
 // The file the binding loads for a library name: DataDir + "\Data\Tisk.dll"
 // becomes <DataDir>/Data/Tisk.so, each component matched ignoring case.

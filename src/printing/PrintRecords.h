@@ -16,6 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 
+class QPainter;
+class QPagedPaintDevice;
+
 namespace numlab::print {
 
 // ---------------------------------------------------------------------------
@@ -206,6 +209,37 @@ using NumberLineEntry = std::int32_t (*)(const void* problems, std::uint8_t coun
                                          const ShortString* pupilName, const ShortString* rangeCaption,
                                          const std::int32_t* arrowOffsets);
 }
+
+// ---------------------------------------------------------------------------
+// Many worksheets in one document (the teacher's class sets). A caller that
+// loaded a library hands it a page target through its "TRCIL" entry point;
+// until it hands over nullptr, every worksheet entry point of that library
+// paints into the target instead of showing the print dialog (or writing
+// NUMLAB_WORKSHEET_PDF), and returns PrintStatusPrinted or
+// PrintStatusFailed. Without a target the entry points print as they always
+// do. The caller keeps the target and its painter alive in between.
+enum PagePart : std::int32_t {
+    PagePartSheet = 1, // the pupil's problem pages
+    PagePartKey = 2,   // the answer-key pages
+};
+
+struct PageTarget {
+    std::uint32_t size;         // sizeof(PageTarget): fields may be added at the end
+    QPainter* painter;          // active on `device`
+    QPagedPaintDevice* device;  // A4 portrait, full page
+    std::int32_t part;          // PagePart
+    std::int32_t pagesPainted;  // pages on the device so far: the library starts
+                                // a new device page before each of its pages when
+                                // this is above 0, and adds the pages it painted
+    ShortString code;           // printed in a top corner of every page: "kód 3-6-50-4F7KQ9-12"
+    ShortString variant;        // heads the key pages: "varianta 12"
+};
+
+extern "C" {
+// "TRCIL": sets (or with nullptr clears) the page target; 0 when accepted.
+using PageTargetEntry = std::int32_t (*)(PageTarget* target);
+}
+inline constexpr const char* PageTargetEntryName = "TRCIL";
 
 // ---------------------------------------------------------------------------
 // The libraries, as the program names them under the data directory. The

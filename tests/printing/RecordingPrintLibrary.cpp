@@ -3,7 +3,11 @@
 // and returns the status given in NUMLAB_RECORDING_STATUS (0 when unset).
 //
 // The file holds one "key=value" line each: entry, count, range, and the
-// bytes of name, caption, the 50 records and the extra array in hex.
+// bytes of name, caption, the 50 records and the extra array in hex. With
+// NUMLAB_RECORDING_APPEND set, every call adds its lines (and an empty line)
+// to the file instead of replacing it, so a series of calls can be read back;
+// while a class set's page target is set, each call also writes its part,
+// code and variant.
 #include "printing/PrintRecords.h"
 
 #include <cstdio>
@@ -45,16 +49,27 @@ void writeHex(std::FILE* f, const char* key, const void* data, std::size_t size)
     std::fprintf(f, "\n");
 }
 
+// The class-set page target last handed over ("TRCIL"), or nullptr.
+PageTarget* pageTarget = nullptr;
+
 std::int32_t record(const char* entry, const void* problems, std::uint8_t count, int range,
                     const ShortString* name, const ShortString* caption, const std::int32_t* extra)
 {
     if (const char* path = std::getenv("NUMLAB_RECORDING_FILE")) {
-        if (std::FILE* f = std::fopen(path, "wb")) {
+        const bool append = std::getenv("NUMLAB_RECORDING_APPEND") != nullptr;
+        if (std::FILE* f = std::fopen(path, append ? "ab" : "wb")) {
             std::fprintf(f, "entry=%s\ncount=%d\nrange=%d\n", entry, count, range);
             writeHex(f, "name", name, sizeof(ShortString));
             writeHex(f, "caption", caption, sizeof(ShortString));
             writeHex(f, "records", problems, recordSize(entry) * WorksheetCapacity);
             writeHex(f, "extra", extra, extra ? sizeof(std::int32_t) * WorksheetCapacity : 0);
+            if (pageTarget) {
+                std::fprintf(f, "part=%d\n", pageTarget->part);
+                writeHex(f, "code", &pageTarget->code, sizeof(ShortString));
+                writeHex(f, "variant", &pageTarget->variant, sizeof(ShortString));
+            }
+            if (append)
+                std::fprintf(f, "\n");
             std::fclose(f);
         }
     }
@@ -87,4 +102,11 @@ EXPORT std::int32_t TR9(const void* p, std::uint8_t c, std::uint8_t range, const
                         const ShortString* t, const std::int32_t* offsets)
 {
     return record("TR9", p, c, range, n, t, offsets);
+}
+
+// A class set's page target: kept, and written down with every call while set.
+EXPORT std::int32_t TRCIL(PageTarget* target)
+{
+    pageTarget = target;
+    return PrintStatusPrinted;
 }

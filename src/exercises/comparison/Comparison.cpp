@@ -43,11 +43,13 @@ ProblemRecord recordOf(const Sides& sides)
     return ProblemRecord{print::toShortString(sides.left), print::toShortString(sides.right)};
 }
 
-ExerciseInfo comparisonInfo(int number, const std::vector<std::pair<int, QString>>& dataFiles, const QString& paper,
+ExerciseInfo comparisonInfo(int number, print::WorksheetData (*worksheet)(int numberRange, int problemCount),
+                            const std::vector<std::pair<int, QString>>& dataFiles, const QString& paper,
                             PageRules pages, bool papersFromStart)
 {
     ExerciseInfo e;
     e.number = number;
+    e.worksheet = worksheet;
     for (const auto& [range, dataFile] : dataFiles) {
         RangeSettings r;
         r.numberRange = range;
@@ -59,16 +61,6 @@ ExerciseInfo comparisonInfo(int number, const std::vector<std::pair<int, QString
         e.ranges.push_back(r);
     }
     return e;
-}
-
-std::optional<TemplateTable> worksheetTable(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange)
-{
-    const RangeSettings* settings = info.range(numberRange);
-    if (!settings)
-        return std::nullopt;
-    TemplateTable table(layout);
-    loadRangeData(table, *settings);
-    return table;
 }
 
 QString numberText(double value, bool brackets)

@@ -5,6 +5,7 @@
 // clicks the card to "=", "<" or ">". The worksheet record of all three is
 // the two side texts exactly as the screen shows them.
 #include "exercises/framework/Exercise.h"
+#include "exercises/framework/PrintProblems.h"
 #include "printing/PrintRecords.h"
 
 #include <QRect>
@@ -62,15 +63,10 @@ Worksheet worksheetRecords(const ProblemList& problems)
 // The catalogue entry of a comparison exercise: each offered range with its
 // data file ("\Data\P07do.dat"), the same paper in both sheets, the page
 // rules; the sheets hidden until a page fills them, or shown from the start.
-ExerciseInfo comparisonInfo(int number, const std::vector<std::pair<int, QString>>& dataFiles, const QString& paper,
+// `worksheet` is the exercise's print function.
+ExerciseInfo comparisonInfo(int number, print::WorksheetData (*worksheet)(int numberRange, int problemCount),
+                            const std::vector<std::pair<int, QString>>& dataFiles, const QString& paper,
                             PageRules pages, bool papersFromStart = false);
-
-// The table a worksheet is generated from: the range's data file loaded
-// from DataDir (FileError when it cannot be read); nothing for a range the
-// exercise does not offer.
-std::optional<TemplateTable> worksheetTable(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange);
-// A worksheet holds 0 to 50 problems.
-inline int worksheetCount(int problemCount) { return std::clamp(problemCount, 0, MaxProblems); }
 
 // A number as the comparison exercises show it: shortest form with the
 // decimal comma, in brackets when `brackets` is set ("(-4)", "(7)").

@@ -42,9 +42,4 @@ void ComparisonScreen::showPlace(int k, const Sides& sides, bool offerSign)
     }
 }
 
-PrintResult ComparisonScreen::printSides(const char* entryPoint, const Worksheet& records, int count)
-{
-    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, records.data(), count, PupilName, RangeTitle);
-}
-
 } // namespace numlab::comparison

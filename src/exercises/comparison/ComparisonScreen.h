@@ -40,9 +40,6 @@ protected:
             showPlace(k, problems[size_t(k - 1)].texts, offerSigns);
     }
 
-    // Hands the worksheet of count problems to the range's print library.
-    PrintResult printSides(const char* entryPoint, const Worksheet& records, int count);
-
 private:
     void showPlace(int k, const Sides& sides, bool offerSign);
 };

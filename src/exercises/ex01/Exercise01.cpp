@@ -61,7 +61,7 @@ Papers papersFor(bool fractions, int shownCount)
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise =
-        twooperand::exerciseInfo(1, 1);
+        twooperand::exerciseInfo(1, 1, worksheetData);
     return exercise;
 }
 
@@ -133,6 +133,11 @@ const twooperand::Rules<Missing>& rules()
         nullptr,
     };
     return exercise;
+}
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return rules().worksheet(numberRange, problemCount);
 }
 
 } // namespace numlab::ex01

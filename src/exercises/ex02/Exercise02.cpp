@@ -49,7 +49,7 @@ std::vector<Problem> generateFromTemplates(TemplateRange range, int count, const
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise =
-        twooperand::exerciseInfo(2, 1);
+        twooperand::exerciseInfo(2, 1, worksheetData);
     return exercise;
 }
 
@@ -119,6 +119,11 @@ const twooperand::Rules<Missing>& rules()
         nullptr,
     };
     return exercise;
+}
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return rules().worksheet(numberRange, problemCount);
 }
 
 } // namespace numlab::ex02

@@ -64,5 +64,7 @@ std::vector<Problem> VygenerujZlomky(int count);
 // difference of fractions in lowest terms, and the print path's generation (the
 // half rule, where it applies, counted over the whole worksheet).
 const twooperand::Rules<Missing>& rules();
+// The exercise's print function: the records of rules().generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex02

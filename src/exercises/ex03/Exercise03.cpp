@@ -171,6 +171,7 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 3;
+        e.worksheet = worksheetData;
         const char* paper = "\\Bitmap\\Mat\\03obyc.bmp";
         e.ranges = {
             rangeSettings(2, "\\Data\\P03do.dat", paper),
@@ -304,14 +305,19 @@ Worksheet worksheetRecords(const std::vector<Problem>& problems)
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const RangeSettings* settings = info().range(numberRange);
-    if (!settings)
-        return {};
-    const int count = std::clamp(problemCount, 0, MaxProblems);
-    TemplateTable table(dataLayout());
-    loadRangeData(table, *settings);
-    checkTemplates(numberRange, table);
-    return generate(numberRange, count, table);
+    // The whole data file is checked before anything is drawn from it, as
+    // when the exercise opens on screen.
+    return generateWorksheet(info(), dataLayout(), numberRange, problemCount,
+                             [](int range, int count, const TemplateTable& table) {
+                                 checkTemplates(range, table);
+                                 return generate(range, count, table);
+                             });
+}
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    const Worksheet sheet = worksheetRecords(generateForPrint(numberRange, problemCount));
+    return print::WorksheetData::of(sheet.records, print::EntryKind::WithPatterns, sheet.patterns);
 }
 
 } // namespace numlab::ex03

@@ -9,6 +9,7 @@
 // "+ -", 3 "- +", 4 "- -"). In the fraction range the three numbers are
 // proper fractions and the answer is a fraction in lowest terms.
 #include "exercises/framework/Exercise.h"
+#include "exercises/framework/PrintProblems.h"
 #include "printing/PrintRecords.h"
 
 #include <QRect>
@@ -120,5 +121,7 @@ Worksheet worksheetRecords(const std::vector<Problem>& problems);
 // The print path's generation: loads the range's data file (ranges 2 to 4,
 // from DataDir) and generates problemCount problems. Throws FileError.
 std::vector<Problem> generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: records and pattern codes of generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex03

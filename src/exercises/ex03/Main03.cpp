@@ -64,11 +64,4 @@ bool TMainForm03::isProblemRight(int k)
     return isRight(p, c.answers[0]->text());
 }
 
-PrintResult TMainForm03::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    const Worksheet sheet = worksheetRecords(generate(numberRange(), problemCount, templates()));
-    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, sheet.records.data(), problemCount, PupilName,
-                          RangeTitle, sheet.patterns.data());
-}
-
 } // namespace numlab::ex03

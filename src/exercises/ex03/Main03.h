@@ -23,7 +23,6 @@ protected:
     void VygenerujSestavu() override;
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
     void checkRangeData(const TemplateTable& table) const override { checkTemplates(numberRange(), table); }
 
 private:

@@ -15,7 +15,7 @@ using namespace twooperand;
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise =
-        twooperand::exerciseInfo(4, 2);
+        twooperand::exerciseInfo(4, 2, worksheetData);
     return exercise;
 }
 
@@ -147,6 +147,11 @@ const twooperand::Rules<Missing>& rules()
         nullptr,
     };
     return exercise;
+}
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return rules().worksheet(numberRange, problemCount);
 }
 
 } // namespace numlab::ex04

@@ -82,5 +82,7 @@ inline constexpr int TimesTableLimit = 10;
 // product of fractions in lowest terms, and the print path's generation (the
 // half rule, where it applies, counted over the whole worksheet).
 const twooperand::Rules<Missing>& rules();
+// The exercise's print function: the records of rules().generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex04

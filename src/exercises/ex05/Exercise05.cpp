@@ -95,7 +95,7 @@ std::vector<Problem> generateBySections(int count, const TemplateTable& table, c
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise =
-        twooperand::exerciseInfo(5, 2);
+        twooperand::exerciseInfo(5, 2, worksheetData);
     return exercise;
 }
 
@@ -165,6 +165,11 @@ const twooperand::Rules<Missing>& rules()
         ex05::slotLayout,
     };
     return exercise;
+}
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return rules().worksheet(numberRange, problemCount);
 }
 
 } // namespace numlab::ex05

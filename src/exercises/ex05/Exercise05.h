@@ -80,5 +80,7 @@ std::vector<Problem> VygenerujZlomky(int count);
 // wrong) and of a quotient of fractions in lowest terms, and the print
 // path's generation.
 const twooperand::Rules<Missing>& rules();
+// The exercise's print function: the records of rules().generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex05

@@ -403,6 +403,7 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 6;
+        e.worksheet = worksheetData;
         // The answer boxes take the light colour of exercises 01 to 05.
         e.answerColour = QColor(255, 236, 182);
         e.ranges = {rangeSettings(2), rangeSettings(3), rangeSettings(4), rangeSettings(5)};
@@ -469,6 +470,17 @@ Worksheet worksheetRecords(const std::vector<Problem>& problems)
     for (size_t k = 0; k < n; ++k)
         sheet[k] = recordOf(problems[k]);
     return sheet;
+}
+
+
+std::vector<Problem> generateForPrint(int numberRange, int problemCount)
+{
+    return generate(numberRange, worksheetCount(problemCount));
+}
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return print::WorksheetData::of(worksheetRecords(generateForPrint(numberRange, problemCount)));
 }
 
 } // namespace numlab::ex06

@@ -10,6 +10,7 @@
 // fixes where the numbers, operators and brackets stand and how the value is
 // computed from the three numbers a, b and c; the range fixes their sizes.
 #include "exercises/framework/Exercise.h"
+#include "exercises/framework/PrintProblems.h"
 #include "printing/PrintRecords.h"
 
 #include <QRect>
@@ -80,5 +81,10 @@ bool isRight(const Problem& problem, const QString& answer);
 // empty records after them.
 using Worksheet = print::WorksheetArray<ProblemRecord>;
 Worksheet worksheetRecords(const std::vector<Problem>& problems);
+// The print path's generation: problemCount problems (at most 50) of the
+// range; an empty list for a range the exercise does not offer.
+std::vector<Problem> generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: the records of generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex06

@@ -59,10 +59,4 @@ bool TMainForm06::isProblemRight(int k)
     return isRight(m_problems[size_t(k - 1)], problemControls(k).answers[0]->text());
 }
 
-PrintResult TMainForm06::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    const Worksheet sheet = worksheetRecords(generate(numberRange(), problemCount));
-    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, sheet.data(), problemCount, PupilName, RangeTitle);
-}
-
 } // namespace numlab::ex06

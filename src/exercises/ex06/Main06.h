@@ -21,7 +21,6 @@ protected:
     void VygenerujSestavu() override;
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
     std::vector<Problem> m_problems;

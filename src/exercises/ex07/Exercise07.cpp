@@ -171,7 +171,7 @@ QString operatorText(Operation operation)
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise = comparison::comparisonInfo(
-        7,
+        7, worksheetData,
         {
             {2, QStringLiteral("\\Data\\P07do.dat")},
             {3, QStringLiteral("\\Data\\P07pres.dat")},
@@ -257,8 +257,13 @@ bool isRight(int numberRange, const Problem& problem, const QString& chosenSign)
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const std::optional<TemplateTable> table = comparison::worksheetTable(info(), dataLayout(), numberRange);
-    return table ? generate(numberRange, comparison::worksheetCount(problemCount), *table) : std::vector<Problem>();
+    return generateWorksheet(info(), dataLayout(), numberRange, problemCount, generate);
+}
+
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return print::WorksheetData::of(comparison::worksheetRecords(generateForPrint(numberRange, problemCount)));
 }
 
 } // namespace numlab::ex07

@@ -23,10 +23,4 @@ bool TMainForm07::isProblemRight(int k)
     return k >= 1 && k <= int(m_problems.size()) && isRight(numberRange(), m_problems[size_t(k - 1)], ChosenSigns(k));
 }
 
-PrintResult TMainForm07::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    const std::vector<Problem> sheet = generate(numberRange(), problemCount, templates());
-    return printSides(entryPoint, comparison::worksheetRecords(sheet), problemCount);
-}
-
 } // namespace numlab::ex07

@@ -22,7 +22,6 @@ protected:
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
     Papers papersFor(int shownCount) const override { return comparison::twentyPlacePapers(shownCount); }
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
     std::vector<Problem> m_problems;

@@ -87,7 +87,7 @@ std::vector<Problem> generateRange(int numberRange, int count, const TemplateTab
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise = comparison::comparisonInfo(
-        8,
+        8, worksheetData,
         {
             {2, QStringLiteral("\\Data\\P08do.dat")},
             {3, QStringLiteral("\\Data\\P08pres.dat")},
@@ -195,8 +195,13 @@ double rightDifference(const Problem& problem)
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const std::optional<TemplateTable> table = comparison::worksheetTable(info(), dataLayout(), numberRange);
-    return table ? generate(numberRange, comparison::worksheetCount(problemCount), *table) : std::vector<Problem>();
+    return generateWorksheet(info(), dataLayout(), numberRange, problemCount, generate);
+}
+
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return print::WorksheetData::of(comparison::worksheetRecords(generateForPrint(numberRange, problemCount)));
 }
 
 } // namespace numlab::ex08

@@ -79,5 +79,7 @@ double rightDifference(const Problem& problem);
 // The print path's generation: loads the range's data file (from DataDir)
 // and generates problemCount problems (at most 50). Throws FileError.
 std::vector<Problem> generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: the records of generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex08

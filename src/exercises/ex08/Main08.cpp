@@ -35,10 +35,4 @@ bool TMainForm08::isProblemRight(int k)
     return isRight(m_problems[size_t(k - 1)], ChosenSigns(k), problemControls(k).answers.front()->text());
 }
 
-PrintResult TMainForm08::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    const std::vector<Problem> sheet = generate(numberRange(), problemCount, templates());
-    return printSides(entryPoint, comparison::worksheetRecords(sheet), problemCount);
-}
-
 } // namespace numlab::ex08

@@ -23,7 +23,6 @@ protected:
     bool isProblemRight(int k) override;
     // The first set keeps the cards' first picture.
     bool clearsAtCreation() const override { return false; }
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
     std::vector<Problem> m_problems;

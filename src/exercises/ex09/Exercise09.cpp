@@ -88,4 +88,16 @@ Worksheet worksheetRecords(const std::vector<Problem>& problems, const QString& 
     return sheet;
 }
 
+
+std::vector<Problem> generateForPrint(int numberRange, int problemCount)
+{
+    return generate(numberRange, worksheetCount(problemCount));
+}
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    const Worksheet sheet = worksheetRecords(generateForPrint(numberRange, problemCount), DataDir);
+    return print::WorksheetData::of(sheet.records, print::EntryKind::NumberLine, sheet.arrowOffsets);
+}
+
 } // namespace numlab::ex09

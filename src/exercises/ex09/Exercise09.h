@@ -9,6 +9,7 @@
 #include "NumberLines.h"
 
 #include "exercises/framework/Exercise.h"
+#include "exercises/framework/PrintProblems.h"
 #include "printing/PrintRecords.h"
 
 #include <QString>
@@ -69,5 +70,11 @@ struct Worksheet {
     std::array<std::int32_t, MaxProblems> arrowOffsets{};
 };
 Worksheet worksheetRecords(const std::vector<Problem>& problems, const QString& dataDir);
+// The print path's generation: problemCount problems (at most 50) of the
+// range; an empty list for a range the exercise does not offer.
+std::vector<Problem> generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: the records of generateForPrint with the
+// pictures under DataDir, and the arrow offsets.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex09

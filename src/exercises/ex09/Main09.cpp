@@ -27,6 +27,7 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 9;
+        e.worksheet = worksheetData;
         for (int range = 2; range <= 6; ++range) {
             RangeSettings r;
             r.numberRange = range;
@@ -106,14 +107,6 @@ void TMainForm09::clearProblem(int k)
 {
     ExerciseScreen::clearProblem(k);
     arrowPicture(k)->move(ex09::geometry(k, fractions()).arrow.topLeft());
-}
-
-PrintResult TMainForm09::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    // Records only: the pictures on the screen are never touched here.
-    const Worksheet sheet = worksheetRecords(generate(numberRange(), problemCount), DataDir);
-    return printNumberLineWorksheet(exerciseInfo().printLibrary(), entryPoint, sheet.records.data(), problemCount,
-                                    numberRange(), PupilName, RangeTitle, sheet.arrowOffsets.data());
 }
 
 } // namespace numlab::ex09

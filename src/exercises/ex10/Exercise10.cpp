@@ -132,6 +132,7 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 10;
+        e.worksheet = worksheetData;
         e.answerColour = QColor(255, 236, 182);
         e.ranges = {
             rangeSettings(2, "\\Data\\P10do.dat"),
@@ -233,6 +234,12 @@ std::vector<TrainPicture> trainPictures()
         }
     }
     return pictures;
+}
+
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return print::WorksheetData::of(worksheetRecords(generateForPrint(numberRange, problemCount)));
 }
 
 } // namespace numlab::ex10

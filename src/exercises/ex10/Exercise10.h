@@ -9,6 +9,7 @@
 // x1 x x2, x1 and x1 x x4 to x1 x x4 + x5. The pupil writes the four running
 // results into the boxes of wagons 2 to 5.
 #include "exercises/framework/Exercise.h"
+#include "exercises/framework/PrintProblems.h"
 #include "printing/PrintRecords.h"
 
 #include <QRect>
@@ -96,6 +97,8 @@ Worksheet worksheetRecords(const std::vector<Train>& trains);
 // The print path's generation: loads the range's data file (from DataDir)
 // and makes problemCount trains. Throws FileError.
 std::vector<Train> generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: the records of generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 // Where the controls of train 1 to 5 (one per row) stand, in screen pixels.
 // Rows 1, 3 and 5 have the locomotive on the left, rows 2 and 4 on the right;

@@ -69,11 +69,4 @@ bool TMainForm10::isProblemRight(int k)
     return isRight(m_trains[size_t(k - 1)], answers);
 }
 
-PrintResult TMainForm10::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    const Worksheet trains = worksheetRecords(generate(numberRange(), problemCount, templates()));
-    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, trains.data(), problemCount, PupilName,
-                          RangeTitle);
-}
-
 } // namespace numlab::ex10

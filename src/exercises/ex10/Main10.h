@@ -27,7 +27,6 @@ protected:
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
     bool answersStayUsableAfterCheck() const override { return true; }
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
     std::vector<Train> m_trains;

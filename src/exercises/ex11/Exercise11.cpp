@@ -133,6 +133,7 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 11;
+        e.worksheet = worksheetData;
         e.answerColour = QColor(255, 235, 181);
         e.ranges = {
             rangeSettings(2, "\\Data\\P11do.dat"),
@@ -254,6 +255,12 @@ QRect brickRect(int k, int cell)
                                          : g.answers[size_t(std::min(cell - BaseCount, BoxCount - 1))];
     // 60 x 30 around the control's centre (controls are 50 x 20).
     return inner.adjusted(-5, -5, 5, 5);
+}
+
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return print::WorksheetData::of(worksheetRecords(generateForPrint(numberRange, problemCount)));
 }
 
 } // namespace numlab::ex11

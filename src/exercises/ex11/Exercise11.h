@@ -8,6 +8,7 @@
 // pupil fills in the three bricks a + b, b + c, c + d (boxes 1 to 3), the
 // two above them (boxes 4 and 5) and the top (box 6).
 #include "exercises/framework/Exercise.h"
+#include "exercises/framework/PrintProblems.h"
 #include "printing/PrintRecords.h"
 
 #include <QRect>
@@ -95,6 +96,8 @@ Worksheet worksheetRecords(const std::vector<Pyramid>& pyramids);
 // The print path's generation: loads the range's data file where it has one
 // and makes problemCount pyramids. Throws FileError.
 std::vector<Pyramid> generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: the records of generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 // Where the controls of pyramid 1 to 4 stand: pyramids 1 and 2 on the left
 // paper (upper, lower), 3 and 4 on the right one. Each box is centred

@@ -62,11 +62,4 @@ Papers TMainForm11::papersFor(int shownCount) const
     return Papers{true, shownCount >= 3};
 }
 
-PrintResult TMainForm11::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    const Worksheet pyramids = worksheetRecords(generate(numberRange(), problemCount, templates()));
-    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, pyramids.data(), problemCount, PupilName,
-                          RangeTitle);
-}
-
 } // namespace numlab::ex11

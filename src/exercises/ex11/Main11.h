@@ -26,7 +26,6 @@ protected:
     ProblemVerdict judgeProblem(int k) override;
     Papers papersFor(int shownCount) const override;
     bool answersStayUsableAfterCheck() const override { return true; }
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
     std::vector<Pyramid> m_pyramids;

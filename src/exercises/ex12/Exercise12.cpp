@@ -56,6 +56,7 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 12;
+        e.worksheet = worksheetData;
         e.answerColour = QColor(255, 236, 182);
         e.ranges = {squareRange(2), squareRange(3), squareRange(4), squareRange(5), squareRange(6)};
         return e;
@@ -265,6 +266,12 @@ Worksheet generateForPrint(int numberRange, int problemCount)
         sheet[static_cast<size_t>(n)] = worksheetRecord(squares[static_cast<size_t>(n)], drawGivenForPrint(),
                                                         numberRange == 6);
     return sheet;
+}
+
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return print::WorksheetData::of(generateForPrint(numberRange, problemCount));
 }
 
 } // namespace numlab::ex12

@@ -8,6 +8,7 @@
 // orientations, scaled, shifted or divided by factors drawn once per square.
 // One line and one further cell are given; the pupil fills the other five.
 #include "exercises/framework/Exercise.h"
+#include "exercises/framework/PrintProblems.h"
 #include "exercises/framework/Rational.h"
 #include "printing/PrintRecords.h"
 
@@ -144,5 +145,7 @@ using Worksheet = print::WorksheetArray<ProblemRecord>;
 // The print path: orientations of squares 1 to problemCount, their values,
 // then the given cells of each; records past the count stay empty.
 Worksheet generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: the records of generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex12

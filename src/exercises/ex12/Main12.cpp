@@ -149,11 +149,4 @@ bool TMainForm12::isProblemRight(int k)
     return isFractionRight(square, answers, denominators);
 }
 
-PrintResult TMainForm12::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    const Worksheet squares = generateForPrint(numberRange(), problemCount);
-    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, squares.data(), problemCount, PupilName,
-                          RangeTitle);
-}
-
 } // namespace numlab::ex12

@@ -44,7 +44,6 @@ protected:
     bool isProblemRight(int k) override;
     void clearProblem(int k) override;
     bool answersStayUsableAfterCheck() const override { return true; }
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
     bool fractions() const { return numberRange() == 6; }

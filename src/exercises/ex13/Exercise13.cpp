@@ -68,6 +68,8 @@ const ExerciseInfo& info()
     static const ExerciseInfo exercise = [] {
         ExerciseInfo e;
         e.number = 13;
+        e.worksheet = worksheetData;
+        e.worksheetFiles = dataFiles;
         e.answerColour = QColor(255, 235, 181);
         e.ranges = {tableRange(2), tableRange(3), tableRange(4), tableRange(5)};
         return e;
@@ -216,6 +218,12 @@ Worksheet generateForPrint(int numberRange, int problemCount)
 {
     const RangeTables tables = loadTemplates(numberRange);
     return worksheetRecords(generate(numberRange, std::clamp(problemCount, 0, MaxProblems), tables));
+}
+
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return print::WorksheetData::of(generateForPrint(numberRange, problemCount));
 }
 
 } // namespace numlab::ex13

@@ -6,6 +6,7 @@
 // calls these.
 #include "exercises/framework/DataFiles.h"
 #include "exercises/framework/Exercise.h"
+#include "exercises/framework/PrintProblems.h"
 #include "exercises/framework/Rational.h"
 #include "printing/PrintRecords.h"
 
@@ -109,5 +110,7 @@ using Worksheet = print::WorksheetArray<ProblemRecord>;
 Worksheet worksheetRecords(const std::vector<Table>& tables);
 // The print path: reads the templates and makes problemCount tables.
 Worksheet generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: the records of generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex13

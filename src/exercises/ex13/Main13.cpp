@@ -77,11 +77,4 @@ Papers TMainForm13::papersFor(int shownCount) const
     return Papers{true, shownCount >= 3};
 }
 
-PrintResult TMainForm13::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    const Worksheet tables = generateForPrint(numberRange(), problemCount);
-    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, tables.data(), problemCount, PupilName,
-                          RangeTitle);
-}
-
 } // namespace numlab::ex13

@@ -29,7 +29,6 @@ protected:
     bool isProblemRight(int k) override;
     Papers papersFor(int shownCount) const override;
     bool answersStayUsableAfterCheck() const override { return true; }
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
     // The range's two template files, read with the first page.

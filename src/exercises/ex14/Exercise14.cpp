@@ -10,7 +10,7 @@ namespace numlab::ex14 {
 const ExerciseInfo& info()
 {
     static const ExerciseInfo exercise = comparison::comparisonInfo(
-        14,
+        14, worksheetData,
         {
             {3, QStringLiteral("\\Data\\P14pres.dat")},
             {4, QStringLiteral("\\Data\\P14des.dat")},
@@ -81,8 +81,14 @@ bool isRight(const Problem& problem, const QString& chosenSign)
 
 std::vector<Problem> generateForPrint(int numberRange, int problemCount)
 {
-    const std::optional<TemplateTable> table = comparison::worksheetTable(info(), dataLayout(), numberRange);
-    return table ? generate(comparison::worksheetCount(problemCount), *table) : std::vector<Problem>();
+    return generateWorksheet(info(), dataLayout(), numberRange, problemCount,
+                             [](int, int count, const TemplateTable& table) { return generate(count, table); });
+}
+
+
+print::WorksheetData worksheetData(int numberRange, int problemCount)
+{
+    return print::WorksheetData::of(comparison::worksheetRecords(generateForPrint(numberRange, problemCount)));
 }
 
 } // namespace numlab::ex14

@@ -60,5 +60,7 @@ bool isRight(const Problem& problem, const QString& chosenSign);
 // and generates problemCount problems (at most 50); an empty list for a
 // range the exercise does not offer. Throws FileError.
 std::vector<Problem> generateForPrint(int numberRange, int problemCount);
+// The exercise's print function: the records of generateForPrint.
+print::WorksheetData worksheetData(int numberRange, int problemCount);
 
 } // namespace numlab::ex14

@@ -31,9 +31,4 @@ Papers TMainForm14::papersFor(int shownCount) const
     return comparison::twentyPlacePapers(shownCount);
 }
 
-PrintResult TMainForm14::VytiskniSestavu(const char* entryPoint, int problemCount)
-{
-    return printSides(entryPoint, comparison::worksheetRecords(generate(problemCount, templates())), problemCount);
-}
-
 } // namespace numlab::ex14

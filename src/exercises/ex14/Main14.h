@@ -21,7 +21,6 @@ protected:
     void generatePage(int count) override;
     bool isProblemRight(int k) override;
     Papers papersFor(int shownCount) const override;
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override;
 
 private:
     std::vector<Problem> m_problems;

@@ -57,8 +57,13 @@
 
 #include <QColor>
 #include <QRect>
+#include <QStringList>
 #include <QString>
 #include <vector>
+
+namespace numlab::print {
+struct WorksheetData;
+}
 
 namespace numlab {
 
@@ -133,6 +138,15 @@ struct ExerciseInfo {
     // The light background of the answer boxes (exercises 01 to 05, 10 and
     // 12: RGB 255, 236, 182; 11 and 13: 255, 235, 181).
     QColor answerColour = QColor(255, 236, 182);
+    // The exercise's print function: a worksheet of problemCount problems
+    // (cut to 50) of an offered range, drawn from the random source in use,
+    // as the records its print entry point reads; loads the range's data
+    // files from DataDir (throws FileError). Null for an exercise that prints
+    // nothing. Callers go through worksheetFor() (PrintProblems.h).
+    print::WorksheetData (*worksheet)(int numberRange, int problemCount) = nullptr;
+    // The data files (relative to DataDir) a range's worksheet reads, where
+    // they are not the range's dataFile alone (exercise 13 reads two).
+    QStringList (*worksheetFiles)(int numberRange) = nullptr;
 
     QString title() const;
     QString titleBitmap() const;  // "\Bitmap\Mat\t_01.bmp"

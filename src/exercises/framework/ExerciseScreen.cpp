@@ -1,5 +1,6 @@
 #include "ExerciseScreen.h"
 
+#include "PrintProblems.h"
 #include "controls/ScreenFont.h"
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
@@ -135,6 +136,13 @@ void ExerciseScreen::printPath()
     loadRangeData(m_templates, rangeSettings());
     checkRangeData(m_templates);
     VytiskniSestavu(entryPoint, std::min(session().ProblemCount, MaxProblems));
+}
+
+PrintResult ExerciseScreen::VytiskniSestavu(const char* entryPoint, int problemCount)
+{
+    const print::WorksheetData sheet = worksheetFor(exerciseInfo(), numberRange(), problemCount, randomSource());
+    return printWorksheet(exerciseInfo().printLibrary(), entryPoint, sheet, problemCount, numberRange(), PupilName,
+                          RangeTitle);
 }
 
 void ExerciseScreen::practicePath()

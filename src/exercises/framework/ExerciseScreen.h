@@ -29,7 +29,6 @@
 //         void placeAnswers() override;          // optional: answer controls onto their slots
 //         bool isProblemRight(int k) override;   // its checking rule (or judgeProblem)
 //         Papers papersFor(int shownCount) const override; // optional
-//         PrintResult VytiskniSestavu(const char* entryPoint, int count) override;
 //     };
 //
 // and registers `createExerciseScreen<TMainFormNN>` with the exercise factory
@@ -186,10 +185,11 @@ protected:
     // Whether the first set of the session is cleared too (clearProblem
     // for the problems of the first page at creation).
     virtual bool clearsAtCreation() const { return true; }
-    // Print path: generates problemCount problems of the range (its data
-    // file is loaded already) and hands them to the print library through
-    // printWorksheet with PupilName and RangeTitle.
-    virtual PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) = 0;
+    // Print path: the exercise's worksheet of problemCount problems of the
+    // range (worksheetFor with the program's random source, so exactly what
+    // the exercise's print function gives) handed to the print library with
+    // PupilName and RangeTitle.
+    virtual PrintResult VytiskniSestavu(const char* entryPoint, int problemCount);
     // Checks the range's data file, just loaded, before anything is drawn
     // from it (TemplateTable::checkNumberTemplates); throws FileError. The
     // default checks nothing.

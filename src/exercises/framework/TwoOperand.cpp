@@ -172,13 +172,15 @@ Papers papersFor(bool fractions, int shownCount)
     return Papers{shownCount >= RowsPerColumn, shownCount >= 2 * RowsPerColumn};
 }
 
-ExerciseInfo exerciseInfo(int number, int firstRange)
+ExerciseInfo exerciseInfo(int number, int firstRange,
+                          print::WorksheetData (*worksheet)(int numberRange, int problemCount))
 {
     // The data files drop the bound of "do100": P01do.dat.
     static const char* const dataWords[] = {"", "do", "pres", "des", "zap", ""};
     const QString nn = twoDigits(number);
     ExerciseInfo e;
     e.number = number;
+    e.worksheet = worksheet;
     for (int range = std::max(1, firstRange); range <= RangeCount; ++range) {
         const bool fractions = range == RangeZlomky;
         RangeSettings r;
@@ -193,16 +195,6 @@ ExerciseInfo exerciseInfo(int number, int firstRange)
         e.ranges.push_back(r);
     }
     return e;
-}
-
-std::optional<TemplateTable> tableForPrint(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange)
-{
-    const RangeSettings* settings = info.range(numberRange);
-    if (!settings)
-        return std::nullopt;
-    TemplateTable table(layout);
-    loadRangeData(table, *settings);
-    return table;
 }
 
 } // namespace numlab::twooperand

@@ -14,6 +14,7 @@
 // slot, and its generators.
 #include "Arithmetic.h"
 #include "Exercise.h"
+#include "PrintProblems.h"
 #include "ProblemData.h"
 #include "printing/PrintRecords.h"
 
@@ -224,9 +225,10 @@ Papers papersFor(bool fractions, int shownCount);
 // The ranges of exercise `number` from firstRange to 6: data files
 // "\Data\P0Ndo.dat" .. for ranges 2 to 5, both papers 01obyc.bmp with pages
 // of 20, in range 6 both papers 01zl.bmp with pages of 10 and both scratch
-// pads. Title, pictures, results files and entry points come from the
-// catalogue (ExerciseInfo).
-ExerciseInfo exerciseInfo(int number, int firstRange);
+// pads, and the exercise's print function. Title, pictures, results files
+// and entry points come from the catalogue (ExerciseInfo).
+ExerciseInfo exerciseInfo(int number, int firstRange,
+                          print::WorksheetData (*worksheet)(int numberRange, int problemCount));
 
 // --- worksheets -------------------------------------------------------------------
 
@@ -243,11 +245,6 @@ Worksheet worksheetRecords(const std::vector<Problem<Form>>& problems)
         sheet[k] = problems[k].record;
     return sheet;
 }
-
-// Loads the range's data file (from DataDir) into a table of the layout,
-// or empties it for a range without one; nullopt when the range is not
-// offered. Throws FileError.
-std::optional<TemplateTable> tableForPrint(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange);
 
 // --- generators by range ----------------------------------------------------------
 
@@ -284,10 +281,7 @@ struct RangeGenerators {
     std::vector<Problem<Form>> forPrint(const ExerciseInfo& info, const DataFileLayout& layout, int numberRange,
                                         int problemCount) const
     {
-        const std::optional<TemplateTable> table = tableForPrint(info, layout, numberRange);
-        if (!table)
-            return {};
-        return (*this)(numberRange, std::clamp(problemCount, 0, MaxProblems), *table);
+        return generateWorksheet(info, layout, numberRange, problemCount, *this);
     }
 };
 
@@ -331,6 +325,11 @@ struct Rules {
     std::vector<Problem> generateForPrint(int numberRange, int problemCount) const
     {
         return generators.forPrint(info(), dataLayout(), numberRange, problemCount);
+    }
+    // The exercise's print function: the records of generateForPrint.
+    print::WorksheetData worksheet(int numberRange, int problemCount) const
+    {
+        return print::WorksheetData::of(worksheetRecords(generateForPrint(numberRange, problemCount)));
     }
 };
 

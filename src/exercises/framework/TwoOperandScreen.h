@@ -103,14 +103,6 @@ protected:
 
     Papers papersFor(int shownCount) const override { return twooperand::papersFor(fractions(), shownCount); }
 
-    PrintResult VytiskniSestavu(const char* entryPoint, int problemCount) override
-    {
-        const twooperand::Worksheet problems =
-            twooperand::worksheetRecords(m_rules.generate(numberRange(), problemCount, templates()));
-        return printWorksheet(exerciseInfo().printLibrary(), entryPoint, problems.data(), problemCount, PupilName,
-                              RangeTitle);
-    }
-
 private:
     const twooperand::Rules<Form>& m_rules;
     std::vector<Problem> m_problems;
