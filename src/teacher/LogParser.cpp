@@ -174,15 +174,20 @@ ParseResult LogParser::parse(const QByteArray& data, int firstLine, bool afterMi
     ParseResult result;
     qsizetype pos = 0;
     if (afterMidLine) {
-        // The line end of the separator line the last read ended in.
-        if (data.startsWith("\r\n"))
-            pos = 2;
-        else if (data.startsWith('\n'))
-            pos = 1;
-        else if (data == "\r") {
+        // The rest of the separator line the last read ended in: its line
+        // end, or more (a longer separator, or something glued to it).
+        const qsizetype nl = data.indexOf('\n');
+        const QByteArrayView rest = QByteArrayView(data).first(nl < 0 ? data.size() : nl);
+        const bool onlySeparator = std::all_of(rest.begin(), rest.end(), [](char c) { return c == '=' || c == '\r'; });
+        if (nl < 0) {
             result.endsMidLine = true;
+            if (!onlySeparator)
+                result.tail = SkippedPiece{firstLine - 1, firstLine - 1};
             return result;
         }
+        if (!onlySeparator)
+            result.skipped.append({firstLine - 1, firstLine - 1});
+        pos = nl + 1;
     }
     const qsizetype start = pos;
 

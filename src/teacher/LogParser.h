@@ -44,8 +44,9 @@ public:
 
     // Parses data, whose first line is line number firstLine, appending the
     // records to the data. afterMidLine says the bytes before data ended
-    // without a line end (a last separator line written without one): a line
-    // end at the start of data belongs to that line.
+    // without a line end (a last separator line written without one): data
+    // up to its first line end belongs to that line (line firstLine - 1),
+    // and is reported skipped when it holds more than "=".
     //
     // Only whole lines are read, and a record only once its four lines are
     // there; what follows the last finished piece is the tail, read again

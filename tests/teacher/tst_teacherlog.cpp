@@ -270,6 +270,36 @@ private Q_SLOTS:
         QCOMPARE(u.added, 0);
     }
 
+    // A last separator without a line end is read; what is appended later
+    // continues that line.
+    void readsOnAfterSeparatorWithoutLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("glued");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("its line end") << QByteArray("\r\n") << QString();
+        QTest::newRow("a longer separator") << QByteArray("===\r\n") << QString();
+        QTest::newRow("a fragment") << QByteArray("Jm\r\n") << QStringLiteral("1 záznam nelze přečíst: řádek 4");
+    }
+
+    void readsOnAfterSeparatorWithoutLineEnd()
+    {
+        QFETCH(QByteArray, glued);
+        QFETCH(QString, report);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Vysledky.dat"));
+        writeFile(path, logBytes(eva()).chopped(2));
+        SessionData data;
+        SessionLogReader reader(data);
+        reader.setPath(path);
+        reader.read();
+        QCOMPARE(data.records.size(), 1);
+        appendFile(path, glued + logBytes(zofie()));
+        QCOMPARE(reader.read().added, 1);
+        QCOMPARE(rows(data), (QStringList{EvaRow, ZofieRow}));
+        QCOMPARE(data.records.at(1).line, 5);
+        QCOMPARE(reader.report(), report);
+    }
+
     // A log cut, replaced or changed before the read position is read again.
     void readsChangedLogAgain_data()
     {
@@ -392,14 +422,20 @@ private Q_SLOTS:
         QCOMPARE(rows(data), expected);
         QCOMPARE(reader.report(), QString());
 
+        // Each seed starts with the byte the fuzz target takes as the place
+        // where it splits the log in two reads.
         const QByteArray seeds = qgetenv("NUMLAB_TEACHER_SEEDS");
         if (!seeds.isEmpty()) {
             const QByteArray log = readBytes(reader.path());
             const QString out = QString::fromLocal8Bit(seeds);
             QDir().mkpath(out);
-            writeFile(out + QStringLiteral("/written"), log);
-            writeFile(out + QStringLiteral("/written-lf"), QByteArray(log).replace("\r\n", "\n"));
-            writeFile(out + QStringLiteral("/written-torn"), log.left(log.size() - 100));
+            writeFile(out + QStringLiteral("/written"), "\x80" + log);
+            writeFile(out + QStringLiteral("/written-lf"), "\x40" + QByteArray(log).replace("\r\n", "\n"));
+            writeFile(out + QStringLiteral("/written-torn"), "\xc0" + log.left(log.size() - 100));
+            writeFile(out + QStringLiteral("/written-no-last-line-end"), "\xff" + log.chopped(2));
+            QByteArray edited = log;
+            edited.insert(log.indexOf("Hra:"), "poznámka\r\n\r\n");
+            writeFile(out + QStringLiteral("/written-edited"), "\x10" + edited);
         }
     }
 };

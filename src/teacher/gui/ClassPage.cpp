@@ -32,21 +32,21 @@ ClassPage::ClassPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
     m_chart->setMinimumHeight(240);
     auto* print = new QPushButton(QStringLiteral("Tisk…"), this);
     print->setObjectName(QStringLiteral("printClass"));
-    auto* helpTitle = new QLabel(QStringLiteral("<b>Kdo potřebuje pomoc</b>: poslední tři známky ve cvičení 4 nebo 5"), this);
+    auto* helpTitle =
+        new QLabel(QStringLiteral("<b>Kdo potřebuje pomoc</b>: poslední tři známky ve cvičení 4 nebo 5"), this);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(groups, 1);
-    left->addWidget(helpTitle);
-    left->addWidget(help, 1);
-    auto* right = new QVBoxLayout;
-    auto* printRow = new QHBoxLayout;
-    printRow->addStretch(1);
-    printRow->addWidget(print);
-    right->addLayout(printRow);
-    right->addWidget(m_chart, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
+    auto* helpColumn = new QVBoxLayout;
+    auto* helpRow = new QHBoxLayout;
+    helpRow->addWidget(helpTitle, 1);
+    helpRow->addWidget(print);
+    helpColumn->addLayout(helpRow);
+    helpColumn->addWidget(help, 1);
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(groups, 1);
+    tables->addLayout(helpColumn, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tables, 2);
+    layout->addWidget(m_chart, 3);
     connect(print, &QPushButton::clicked, this, [this] { printPage(this); });
 }
 
@@ -79,7 +79,7 @@ void ClassPage::refresh()
                                       h.lastDate.isValid() ? h.lastDate.toJulianDay() : 0)});
     }
     for (QTableView* view : findChildren<QTableView*>())
-        view->resizeColumnsToContents();
+        fitColumns(view);
 
     // The share right per exercise (categories) and range (bar sets).
     QList<int> exercises, ranges;

@@ -73,10 +73,18 @@ QTableView* figureTable(QStandardItemModel* model, const QString& objectName, QW
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
-    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setMinimumSectionSize(40);
     return view;
+}
+
+void fitColumns(QTableView* view, int stretched)
+{
+    view->resizeColumnsToContents();
+    if (view->model()->columnCount() > stretched)
+        view->horizontalHeader()->setSectionResizeMode(stretched, QHeaderView::Stretch);
 }
 
 void printPage(QWidget* page)

@@ -38,6 +38,9 @@ QStandardItem* figureItem(const QString& text, const QVariant& sortKey, bool num
 
 // A read-only sorted table view over model, through a proxy of its own.
 QTableView* figureTable(QStandardItemModel* model, const QString& objectName, QWidget* parent);
+// Figures as wide as they need; the column of names or titles takes the
+// room they leave.
+void fitColumns(QTableView* view, int stretched = 0);
 
 // Prints the page, scaled to the paper, after the usual print dialog (where
 // printing to a PDF file is offered).

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMap>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStandardItemModel>
@@ -115,6 +116,7 @@ void PupilPage::showFigures()
     const QString chartChoice = m_chartExercise->currentText();
     const QSignalBlocker block(m_chartExercise);
     m_chartExercise->clear();
+    QMap<int, int> sessionsOf; // marked sessions per exercise
     for (const GroupStats& g : summary.groups) {
         const auto value = [&](int v) {
             return v <= 0 ? QString() : g.attempts ? QStringLiteral("%1 pokusů").arg(v) : QString::number(v);
@@ -127,12 +129,20 @@ void PupilPage::showFigures()
                              figureItem(value(g.last()), g.last(), true),
                              figureItem(value(g.best()), g.best(), true),
                              figureItem(trendText(g.trend()), int(g.trend()))});
-        if (!g.attempts && m_chartExercise->findData(g.exercise) < 0)
-            m_chartExercise->addItem(d.exercises.text(g.exercise), g.exercise);
+        if (!g.attempts) {
+            sessionsOf[g.exercise] += g.totals.sessions;
+            if (m_chartExercise->findData(g.exercise) < 0)
+                m_chartExercise->addItem(d.exercises.text(g.exercise), g.exercise);
+        }
     }
-    const int at = m_chartExercise->findText(chartChoice);
+    // The exercise chosen before, else the one practised most.
+    int at = m_chartExercise->findText(chartChoice);
+    if (at < 0 && !sessionsOf.isEmpty()) {
+        const auto most = std::max_element(sessionsOf.begin(), sessionsOf.end());
+        at = m_chartExercise->findData(most.key());
+    }
     m_chartExercise->setCurrentIndex(at >= 0 ? at : 0);
-    m_table->resizeColumnsToContents();
+    fitColumns(m_table);
     showChart();
 }
 
@@ -146,6 +156,7 @@ void PupilPage::showChart()
     auto* axisX = new QDateTimeAxis;
     axisX->setFormat(QStringLiteral("d.M.yyyy"));
     axisX->setTitleText(QStringLiteral("Datum"));
+    axisX->setTickCount(6);
     auto* axisY = new QValueAxis;
     axisY->setRange(0, 100);
     axisY->setLabelFormat(QStringLiteral("%d %%"));
@@ -169,7 +180,10 @@ void PupilPage::showChart()
             s->attachAxis(axisY);
         }
         if (!points.isEmpty()) {
+            // At least a week, so a single session does not fill the axis.
             QDateTime first = points.first().when.addDays(-1), last = points.last().when.addDays(1);
+            if (first.daysTo(last) < 7)
+                last = first.addDays(7);
             axisX->setRange(first, last);
         }
         chart->setTitle(QStringLiteral("%1: %2").arg(m_pupil->currentText(), m_chartExercise->currentText()));

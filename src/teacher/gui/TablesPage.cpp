@@ -29,15 +29,15 @@ TablesPage::TablesPage(TeacherData& data, QWidget* parent) : LivePage(data, pare
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("tableMessage"));
     m_rows = new QStandardItemModel(this);
-    QTableView* table = figureTable(m_rows, QStringLiteral("resultsTable"), this);
-    table->setSortingEnabled(false);
+    m_table = figureTable(m_rows, QStringLiteral("resultsTable"), this);
+    m_table->setSortingEnabled(false);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Tabulka:"), this));
     top->addWidget(m_choice, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_message);
-    layout->addWidget(table, 1);
+    layout->addWidget(m_table, 1);
     connect(m_choice, &QComboBox::currentIndexChanged, this, &TablesPage::showTable);
 }
 
@@ -96,6 +96,7 @@ void TablesPage::showTable()
                 items << figureItem(rows.at(i).at(f), rows.at(i).at(f), f > 0);
             m_rows->appendRow(items);
         }
+        fitColumns(m_table, 1);
         m_message->setText(total > ShownRows ? QStringLiteral("Deset nejlepších z %1 řádků.").arg(total)
                                              : QStringLiteral("Řádků v tabulce: %1").arg(total));
     } catch (const NumlabError&) {

@@ -6,6 +6,7 @@
 class QComboBox;
 class QLabel;
 class QStandardItemModel;
+class QTableView;
 
 namespace numlab::teacher {
 
@@ -21,6 +22,7 @@ private:
     QComboBox* m_choice;
     QLabel* m_message;
     QStandardItemModel* m_rows;
+    QTableView* m_table;
 };
 
 QWidget* createTablesPage(TeacherData& data, QWidget* parent);
