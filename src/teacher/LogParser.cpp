@@ -193,6 +193,12 @@ ParseResult LogParser::parse(const QByteArray& data, int firstLine, bool afterMi
 
     QList<Line> lines;
     QList<qsizetype> next; // where the line after each one begins
+    const qsizetype lineCount = data.count('\n') + 1;
+    lines.reserve(lineCount);
+    next.reserve(lineCount);
+    // A whole log at once: room for its records (a record is four lines).
+    if (lineCount > 1024)
+        m_data.records.reserve(m_data.records.size() + lineCount / 4);
     while (pos < data.size()) {
         const qsizetype nl = data.indexOf('\n', pos);
         if (nl < 0)
