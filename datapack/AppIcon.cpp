@@ -10,15 +10,14 @@
 
 namespace numlab::datapack {
 
-QImage appIcon(int size)
+namespace {
+
+// The tile both icons stand on: the screens' blue with a soft light from
+// above, on a 64 x 64 grid. Returns the outline width for the size.
+qreal drawTile(QPainter& p, int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 64.0, size / 64.0);
-
-    // The tile: the screens' blue with a soft light from above.
     const qreal outline = size < 32 ? 3.0 : 2.0;
     const QRectF tile(1.5, 1.5, 61, 61);
     QLinearGradient ground(0, 0, 0, 64);
@@ -27,6 +26,23 @@ QImage appIcon(int size)
     p.setPen(QPen(style::Outline, outline));
     p.setBrush(ground);
     p.drawRoundedRect(tile, 12, 12);
+    return outline;
+}
+
+QImage blankIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+} // namespace
+
+QImage appIcon(int size)
+{
+    QImage image = blankIcon(size);
+    QPainter p(&image);
+    const qreal outline = drawTile(p, size);
 
     // Two numbers on the tile where they can be read.
     if (size >= 48) {
@@ -53,13 +69,39 @@ QImage appIcon(int size)
     return image;
 }
 
+QImage teacherIcon(int size)
+{
+    QImage image = blankIcon(size);
+    QPainter p(&image);
+    const qreal outline = drawTile(p, size);
+    // Three bars of a chart, buttons of the pack, on a white base line.
+    QLinearGradient button(0, 12, 0, 52);
+    button.setColorAt(0, style::ButtonTop);
+    button.setColorAt(1, style::ButtonBottom);
+    p.setPen(QPen(style::Outline, outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(button);
+    const qreal heights[] = {18, 34, 26};
+    for (int i = 0; i < 3; ++i)
+        p.drawRoundedRect(QRectF(11 + 15 * i, 51 - heights[i], 12, heights[i]), 2, 2);
+    p.setPen(QPen(style::White, size >= 32 ? 3 : 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 53), QPointF(56, 53));
+    p.end();
+    return image;
+}
+
 void writeAppIcons(const QString& dir)
 {
+    const struct {
+        const char* name;
+        QImage (*draw)(int);
+    } icons[] = {{"numlab", appIcon}, {"numlab-ucitel", teacherIcon}};
     for (int size : AppIconSizes) {
         const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(dir).arg(size);
-        const QString file = folder + QStringLiteral("/numlab.png");
-        if (!QDir().mkpath(folder) || !appIcon(size).save(file, "PNG"))
-            throw FileError(QStringLiteral("Cannot write file %1").arg(file));
+        for (const auto& icon : icons) {
+            const QString file = folder + QStringLiteral("/%1.png").arg(QLatin1String(icon.name));
+            if (!QDir().mkpath(folder) || !icon.draw(size).save(file, "PNG"))
+                throw FileError(QStringLiteral("Cannot write file %1").arg(file));
+        }
     }
 }
 

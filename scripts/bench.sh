@@ -15,6 +15,13 @@
 #   records_ms  a 50-problem worksheet's records   target <= 5 ms
 #   page_ms     continue clicked to the next page painted   target <= 50 ms
 #   session_MB  peak memory of a whole 50-problem session   target <= 60 MB
+# and for numlab-ucitel, the teacher's program, over a school of 500 pupils
+# with 200 sessions each (100,000 records; medians of 3 runs):
+#   open_ms     window created, log read, first page painted  target <= 1000 ms
+#   export_ms   numlab-ucitel --export-csv of the whole log   target <= 1000 ms
+#   filter_ms   the longest keystroke of the pupil filter     target <= 50 ms
+#   append_ms   one appended session read and shown           target <= 50 ms
+#   rss_kb      peak resident memory of the window            target <= 150 MB
 # and numlab-ucitel's class worksheets (--worksheets, through the real print
 # libraries): 30 variants x 50 problems with their keys to one PDF,
 #   sheets_s, sheets_MB  time and peak memory     targets <= 3 s, 200 MB
@@ -97,6 +104,23 @@ while read -r line; do
       "$(median session_rss_kb | awk '{ if ($1 == "n/a") print $1; else printf "%.1f", $1 / 1024 }')"
   done
 done <<< "$exercises"
+
+# The teacher's program.
+teacher_bench="$build/tests/teacher/numlab-ucitel-bench"
+"$teacher_bench" write "$tmp/school" 2>/dev/null
+: > "$tmp/samples"
+for i in 1 2 3; do "$teacher_bench" window "$tmp/school" 2>/dev/null; done >> "$tmp/samples"
+for i in 1 2 3; do
+  t0=$(date +%s%N)
+  "$build/src/teacher/numlab-ucitel" --export-csv "$tmp/school.csv" --folder "$tmp/school" 2>/dev/null
+  echo "export_ms $(( ($(date +%s%N) - t0) / 1000000 ))"
+done >> "$tmp/samples"
+printf '\nnumlab-ucitel, %s sessions\n' "$(median records)"
+printf 'opened, shown   %8s ms  (target <= 1000)\n' "$(median open_ms)"
+printf 'CSV export      %8s ms  (target <= 1000)\n' "$(median export_ms)"
+printf 'filter keystroke%8s ms  (target <= 50)\n' "$(median filter_ms)"
+printf 'live append     %8s ms  (target <= 50)\n' "$(median append_ms)"
+printf 'peak RSS        %8s kB  (target <= 153600)\n' "$(median rss_kb)"
 
 if [ "${NUMLAB_BENCH_PACKAGE:-1}" != 0 ]; then
   kill $xvfb 2>/dev/null || true

@@ -28,17 +28,19 @@ trap cleanup EXIT
 
 # What the package holds.
 dpkg-deb -c "$deb" | awk '{print $6}' > "$tmp/files"
-for f in ./usr/bin/numlab ./usr/bin/numlab-patch ./usr/lib/numlab/print/Tisk.so ./usr/lib/numlab/print/Tisk2.so \
+for f in ./usr/bin/numlab ./usr/bin/numlab-patch ./usr/bin/numlab-ucitel ./usr/lib/numlab/print/Tisk.so ./usr/lib/numlab/print/Tisk2.so \
          ./usr/lib/numlab/print/Tisk3.so ./usr/share/numlab/data/Bitmap/Intro/bckgrnd.bmp \
          ./usr/share/numlab/data/Data/Tisk.so ./usr/share/numlab/results/Znamky.dat \
          ./usr/share/applications/numlab.desktop ./usr/share/icons/hicolor/256x256/apps/numlab.png \
-         ./usr/share/icons/hicolor/16x16/apps/numlab.png ./usr/share/doc/numlab/copyright; do
+         ./usr/share/icons/hicolor/16x16/apps/numlab.png ./usr/share/applications/numlab-ucitel.desktop \
+         ./usr/share/icons/hicolor/256x256/apps/numlab-ucitel.png ./usr/share/doc/numlab/copyright; do
   grep -qx "$f" "$tmp/files" || { echo "the package lacks $f"; exit 1; }
 done
 echo "files: $(wc -l < "$tmp/files") entries"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "depends: $depends"
 case "$depends" in *libqt6widgets6*) ;; *) echo "dependencies were not computed from the binaries"; exit 1 ;; esac
+case "$depends" in *libqt6charts6*) ;; *) echo "the package does not depend on Qt Charts (numlab-ucitel)"; exit 1 ;; esac
 
 # Install as a school would.
 cp "$deb" "$tmp/"
@@ -46,7 +48,10 @@ chmod 755 "$tmp"
 chmod 644 "$tmp/$(basename "$deb")"
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "$tmp/$(basename "$deb")" >/dev/null
 [ -x /usr/bin/numlab ] || { echo "/usr/bin/numlab is missing after installing"; exit 1; }
-desktop-file-validate /usr/share/applications/numlab.desktop
+desktop-file-validate /usr/share/applications/numlab.desktop /usr/share/applications/numlab-ucitel.desktop
+# The teacher's program exports without a display (the initial log is empty).
+env -u DISPLAY /usr/bin/numlab-ucitel --export-csv "$tmp/sessions.csv" --folder /usr/share/numlab/results ||
+  { echo "numlab-ucitel --export-csv failed"; exit 1; }
 
 # A new user starts the program once.
 $SUDO useradd -m -s /bin/bash "$user"

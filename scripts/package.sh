@@ -22,7 +22,7 @@ rm -f "$build"/numlab_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/numlab_*.deb)"
 
-desktop-file-validate "$root/packaging/numlab.desktop"
+desktop-file-validate "$root/packaging/numlab.desktop" "$root/packaging/numlab-ucitel.desktop"
 # Errors fail the build; the warnings kept are explained in the README.
 lintian --fail-on error --suppress-tags-from-file "$root/packaging/lintian-kept" "$deb" >&2 || {
   echo "lintian found errors in $deb" >&2; exit 1; }

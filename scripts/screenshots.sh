@@ -9,6 +9,9 @@
 # its mark, -cleared with continue, and Tabulka2Form-<range>.png.
 #   scripts/screenshots.sh                  everything
 #   scripts/screenshots.sh out 7 2 5        exercise 07, ranges 2 and 5, into out/
+# With no exercise given, also the pages of numlab-ucitel, the teacher's
+# program, with their charts (teacher-*.png, and the pupil's and the class's
+# page as printed, teacher-*.pdf).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -16,4 +19,8 @@ out="${1:-$build/screens}"
 shift || true
 cmake --build "$build" --target numlab-render >/dev/null
 "$build/tests/numlab-render" "$out" "$@"
+if [ $# -eq 0 ]; then
+  cmake --build "$build" --target numlab-ucitel-render >/dev/null
+  "$build/tests/teacher/numlab-ucitel-render" "$out"
+fi
 ls "$out"

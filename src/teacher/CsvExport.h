@@ -1,0 +1,28 @@
+#pragma once
+// Sessions as CSV that LibreOffice Calc and a Czech Excel open as they are:
+// UTF-8 with a byte order mark, ";" between fields, CR LF line ends, the
+// Czech header row, dates as d.m.yyyy and times as h:mm, a field quoted when
+// it holds ";", a quote or a line break. A field a variant has not is empty.
+#include "SessionRecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+namespace numlab::teacher {
+
+// Datum;Čas;Žák;Cvičení;Čísla;Příkladů;Správně;Chybně;Známka;Pokusy
+QStringList csvHeader();
+QStringList csvFields(const SessionData& data, const SessionRecord& record);
+QString csvField(const QString& text);
+
+// The whole file: the given records (indices into data.records) in order.
+QByteArray csvBytes(const SessionData& data, const QList<int>& rows);
+// Writes the file whole or not at all (a new file renamed over the old one).
+// Throws FileWriteError with a Czech message naming the file.
+void writeCsvFile(const QString& path, const SessionData& data, const QList<int>& rows);
+
+// Every record in the log's order.
+QList<int> allRows(const SessionData& data);
+
+} // namespace numlab::teacher

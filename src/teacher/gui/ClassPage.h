@@ -1,0 +1,26 @@
+#pragma once
+// The class's page: per exercise and range the sessions, average mark and
+// share right, the share right as a bar chart, and "Kdo potřebuje pomoc":
+// pupils whose last three marks in one exercise are 4 or 5.
+#include "PageParts.h"
+
+class QChartView;
+class QStandardItemModel;
+
+namespace numlab::teacher {
+
+class ClassPage : public LivePage {
+    Q_OBJECT
+public:
+    ClassPage(TeacherData& data, QWidget* parent = nullptr);
+    void refresh() override;
+
+private:
+    QStandardItemModel* m_groups;
+    QStandardItemModel* m_help;
+    QChartView* m_chart;
+};
+
+QWidget* createClassPage(TeacherData& data, QWidget* parent);
+
+} // namespace numlab::teacher

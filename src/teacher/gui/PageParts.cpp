@@ -1,0 +1,110 @@
+#include "PageParts.h"
+
+#include "TeacherData.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace numlab::teacher {
+
+namespace {
+
+void renderPage(QWidget* page, QPrinter& printer)
+{
+    QPainter painter(&printer);
+    const QRect paper = painter.viewport();
+    const double scale = std::min(double(paper.width()) / page->width(), double(paper.height()) / page->height());
+    painter.scale(scale, scale);
+    page->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+} // namespace
+
+LivePage::LivePage(TeacherData& data, QWidget* parent) : QWidget(parent), m_data(data)
+{
+    connect(&data, &TeacherData::folderOpened, this, &LivePage::changed);
+    connect(&data, &TeacherData::recordsAdded, this, &LivePage::changed);
+}
+
+void LivePage::changed()
+{
+    m_stale = true;
+    if (isVisible()) {
+        m_stale = false;
+        refresh();
+    }
+}
+
+void LivePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_stale) {
+        m_stale = false;
+        refresh();
+    }
+}
+
+QStandardItem* figureItem(const QString& text, const QVariant& sortKey, bool number)
+{
+    auto* item = new QStandardItem(text);
+    item->setData(sortKey, SortRole);
+    item->setEditable(false);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QTableView* figureTable(QStandardItemModel* model, const QString& objectName, QWidget* parent)
+{
+    auto* proxy = new QSortFilterProxyModel(parent);
+    proxy->setSourceModel(model);
+    proxy->setSortRole(SortRole);
+    auto* view = new QTableView(parent);
+    view->setObjectName(objectName);
+    view->setModel(proxy);
+    view->setSortingEnabled(true);
+    view->sortByColumn(-1, Qt::AscendingOrder);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    view->horizontalHeader()->setMinimumSectionSize(40);
+    return view;
+}
+
+void fitColumns(QTableView* view, int stretched)
+{
+    view->resizeColumnsToContents();
+    if (view->model()->columnCount() > stretched)
+        view->horizontalHeader()->setSectionResizeMode(stretched, QHeaderView::Stretch);
+}
+
+void printPage(QWidget* page)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(page->width() > page->height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, page);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    if (dialog.exec() == QDialog::Accepted)
+        renderPage(page, printer);
+}
+
+bool pageToPdf(QWidget* page, const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(page->width() > page->height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    renderPage(page, printer);
+    return QFileInfo(path).size() > 0;
+}
+
+} // namespace numlab::teacher

@@ -1,0 +1,49 @@
+#pragma once
+// "Všechna sezení": every session in one table, sorted by any column,
+// filtered by pupil, exercise, range and dates, exported as CSV.
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace numlab::teacher {
+
+class SessionFilter;
+class TeacherData;
+
+class SessionsPage : public QWidget {
+    Q_OBJECT
+public:
+    SessionsPage(TeacherData& data, QWidget* parent = nullptr);
+
+    SessionFilter* filter() const { return m_filter; }
+    QTableView* table() const { return m_table; }
+    // Writes the rows shown, in their order, to a CSV file; false with a
+    // Czech message when it cannot be written.
+    bool exportShown(const QString& path, QString* error) const;
+
+private:
+    void fillChoices();
+    void applyFilter();
+    void updateCount();
+    void exportClicked();
+
+    TeacherData& m_data;
+    SessionFilter* m_filter;
+    QTableView* m_table;
+    QLineEdit* m_pupil;
+    QComboBox* m_exercise;
+    QComboBox* m_range;
+    QCheckBox* m_useDates;
+    QDateEdit* m_from;
+    QDateEdit* m_to;
+    QLabel* m_count;
+};
+
+QWidget* createSessionsPage(TeacherData& data, QWidget* parent);
+
+} // namespace numlab::teacher

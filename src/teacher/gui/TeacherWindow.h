@@ -1,0 +1,39 @@
+#pragma once
+// The window of numlab-ucitel: the folder it reads, its pages as tabs and a
+// line for errors and the skipped pieces of the log.
+#include <QMainWindow>
+#include <span>
+
+class QLabel;
+class QTabWidget;
+
+namespace numlab::teacher {
+
+class TeacherData;
+
+// One tab page: its title and how it is made. main() lists them.
+struct PageEntry {
+    QString title;
+    QWidget* (*create)(TeacherData& data, QWidget* parent) = nullptr;
+};
+
+class TeacherWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    TeacherWindow(TeacherData& data, std::span<const PageEntry> pages, QWidget* parent = nullptr);
+
+    // Opens a folder and remembers it for the next start.
+    void openFolder(const QString& folder);
+    QTabWidget* pages() const { return m_pages; }
+
+private:
+    void chooseFolder();
+    void showStatus();
+
+    TeacherData& m_data;
+    QLabel* m_folder;
+    QLabel* m_status;
+    QTabWidget* m_pages;
+};
+
+} // namespace numlab::teacher
