@@ -4,11 +4,13 @@
 //   numlab-datapack --icons DIR      the program's icon, in an icon theme's layout
 #include "AppIcon.h"
 #include "DataPack.h"
+#include "platform/Bitmaps.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <exception>
+#include <iterator>
 
 int main(int argc, char** argv)
 {
@@ -25,7 +27,8 @@ int main(int argc, char** argv)
             numlab::datapack::writeAppIcons(args.at(2));
             return 0;
         }
-        numlab::datapack::writeDataPack(args.at(1));
+        // The pictures at every scale: the plain ones and their sharper twins.
+        numlab::datapack::writeDataPack(args.at(1), {std::begin(numlab::PictureScales), std::end(numlab::PictureScales)});
         if (args.size() > 2)
             numlab::datapack::writeInitialResults(args.at(2));
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-xserver-utils x11-utils x11-apps xdotool
   poppler-utils
+  qt6-wayland weston
 )
 packages+=("$@")
 
