@@ -80,7 +80,7 @@ qreal StageDialogs::scaleOf(const QWidget* dialog)
 bool StageDialogs::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::Show && type != QEvent::Polish) || !watched->isWidgetType())
+    if ((type != QEvent::Show && type != QEvent::Polish && type != QEvent::Resize) || !watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
     if (!w->isWindow() || w == m_window || !m_window->isVisible())
@@ -88,6 +88,11 @@ bool StageDialogs::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Show && isDialog(w) && !event->spontaneous()) {
         scaleDialog(w);
         centreDialog(w);
+    } else if (type == QEvent::Resize && w->isVisible() && qobject_cast<QMessageBox*>(w) &&
+               w->property(ScaleProperty).isValid()) {
+        // A message box settles its size as it appears, after it was placed
+        // (on X11 only once the server has it): it stays centred.
+        placeOnStage(w);
     } else if (type == QEvent::Polish && w->windowType() == Qt::Popup && w->parentWidget()) {
         // A list that drops from a box of a scaled dialog (a printer's name,
         // a paper size) is a window of its own and takes no font from it.
@@ -122,6 +127,11 @@ void StageDialogs::centreDialog(QWidget* dialog)
         return;
     if (!dialog->testAttribute(Qt::WA_Resized))
         dialog->adjustSize();
+    placeOnStage(dialog);
+}
+
+void StageDialogs::placeOnStage(QWidget* dialog)
+{
     const QRectF target = m_window->fit().target;
     const QRectF onDisplay(QPointF(m_window->viewport()->mapToGlobal(target.topLeft().toPoint())), target.size());
     // The frame the window manager adds, where it is known already.

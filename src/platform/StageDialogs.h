@@ -28,6 +28,7 @@ protected:
 private:
     void scaleDialog(QWidget* dialog);
     void centreDialog(QWidget* dialog);
+    void placeOnStage(QWidget* dialog);
 
     StageWindow* m_window;
 };
