@@ -208,22 +208,31 @@ void StageWindowTest::pointersScaleWithTheScreens()
     QFETCH(int, side);
     for (ScreenCursor which : {ScreenCursor::Pointer, ScreenCursor::Hand, ScreenCursor::Help}) {
         const QCursor c = makeCursor(which, scale);
-        QCOMPARE(c.bitmap().size(), QSize(side, side));
-        QCOMPARE(c.mask().size(), QSize(side, side));
+        // A picture (Wayland draws no other pointer), in two colours.
+        QCOMPARE(c.shape(), Qt::BitmapCursor);
+        QCOMPARE(c.pixmap().size(), QSize(side, side));
+        const QImage image = c.pixmap().toImage();
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb p = image.pixel(x, y);
+                QVERIFY(qAlpha(p) == 0 || p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0));
+            }
+        }
         const QPoint hot = cursorHotSpot(which);
         QCOMPARE(c.hotSpot(), QPoint(qRound(hot.x() * scale), qRound(hot.y() * scale)));
-        // The hot spot lies on the drawn shape (the mask), as at 1x.
-        QVERIFY(c.mask().toImage().pixelIndex(c.hotSpot()) != c.mask().toImage().pixelIndex(0, 0));
+        // The hot spot lies on the drawn shape, as at 1x; the corner is clear.
+        QVERIFY(qAlpha(image.pixel(c.hotSpot())) == 255);
+        QVERIFY(qAlpha(image.pixel(0, 0)) == 0);
     }
     // The window sets the scale of the pointer on the screen.
     setScreenCursor(ScreenCursor::Hand);
     {
         ButtonScreen s(QSize(qRound(640 * scale), qRound(480 * scale)));
-        QCOMPARE(QGuiApplication::overrideCursor()->bitmap().size(), QSize(side, side));
+        QCOMPARE(QGuiApplication::overrideCursor()->pixmap().size(), QSize(side, side));
         QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
     }
     setScreenCursorScale(1);
-    QCOMPARE(QGuiApplication::overrideCursor()->bitmap().size(), QSize(32, 32));
+    QCOMPARE(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
 }
 
 void StageWindowTest::windowFollowsItsSize()
