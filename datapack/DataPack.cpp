@@ -5,9 +5,11 @@
 #include "Sounds.h"
 #include "Style.h"
 #include "Templates.h"
+#include "platform/Bitmaps.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +51,23 @@ QByteArray gradingTableBytes()
                       "95|100|1\r\n");
 }
 
-void writeDataPack(const QString& dataDir)
+QByteArray pictureTwinBytes(const QString& relativeName, int scale)
+{
+    for (const ManifestEntry& e : manifest()) {
+        if (e.kind != Kind::Bitmap || e.relativeName.compare(relativeName, Qt::CaseInsensitive) != 0)
+            continue;
+        const style::DrawingScale drawing(scale);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!drawPicture(e).convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG"))
+            throw FileError(QStringLiteral("Cannot draw %1 at %2x").arg(relativeName).arg(scale));
+        return bytes;
+    }
+    return QByteArray();
+}
+
+void writeDataPack(const QString& dataDir, const QList<int>& twinScales)
 {
     for (const ManifestEntry& e : manifest()) {
         if (e.root != Root::Data)
@@ -75,6 +93,15 @@ void writeDataPack(const QString& dataDir)
         }
         default:
             break; // print libraries are built and installed by the build
+        }
+    }
+    for (const int scale : twinScales) {
+        if (scale <= 1)
+            continue;
+        for (const ManifestEntry& e : manifest()) {
+            if (e.root == Root::Data && e.kind == Kind::Bitmap)
+                writeBytes(joined(dataDir, scaledPictureName(e.relativeName, scale)),
+                           pictureTwinBytes(e.relativeName, scale));
         }
     }
 }

@@ -69,11 +69,13 @@ QImage drawPicture(const ManifestEntry& entry)
     if (!drawer)
         return generic(entry);
     QImage image = (*drawer)(entry);
-    if (image.width() != entry.width || image.height() != entry.height)
+    const QSize size = style::pictureSize(image);
+    if (size.width() != entry.width || size.height() != entry.height ||
+        image.width() != entry.width * style::drawingScale())
         throw std::logic_error(QStringLiteral("%1 drawn at %2 x %3 instead of %4 x %5")
                                    .arg(entry.relativeName)
-                                   .arg(image.width())
-                                   .arg(image.height())
+                                   .arg(size.width())
+                                   .arg(size.height())
                                    .arg(entry.width)
                                    .arg(entry.height)
                                    .toStdString());

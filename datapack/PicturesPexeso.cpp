@@ -196,17 +196,19 @@ void drawHelpExample(QPainter& p, const QRectF& box)
     cards[7] = {Card::Side::Removed, {}, {}};
     const QImage panel = boardPanel(3, cards);
     const QRect board = ex15::cardRect(1, 3).united(ex15::cardRect(9, 3)).adjusted(-6, -6, 6, 6);
-    const QImage part = panel.copy(board);
-    const QPointF at(box.center().x() - part.width() / 2.0, box.top());
+    const qreal ratio = panel.devicePixelRatio();
+    const QImage part = panel.copy(QRect(board.topLeft() * ratio, board.size() * ratio));
+    const QSizeF partSize = part.deviceIndependentSize();
+    const QPointF at(box.center().x() - partSize.width() / 2.0, box.top());
     p.drawImage(at, part);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Outline, 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(at, QSizeF(part.size())).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.drawRoundedRect(QRectF(at, partSize).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     p.restore();
     const QImage ok = transparentMark(QStringLiteral("ok"));
-    const qreal y = at.y() + part.height() + 10;
+    const qreal y = at.y() + partSize.height() + 10;
     p.drawImage(QPointF(box.left() + 4, y + 6), ok);
     drawParagraph(p, QRectF(box.left() + 44, y, box.width() - 44, box.bottom() - y),
                   QStringLiteral("300 + 40 a 340 patří k sobě, zmizí."), 16, Ink, false);

@@ -7,6 +7,7 @@
 #include "Style.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace numlab::datapack {
 
@@ -39,7 +40,8 @@ QRect sampleRect(int category)
 // their chosen twins are drawn on.
 const QImage& selectGround()
 {
-    static const QImage image = [] {
+    static std::map<int, QImage> kept;
+    return keptPerScale(kept, [] {
         QImage im = canvas(640, 480);
         QPainter p(&im);
         drawLogo(p, LogoRect, QStringLiteral("i"));
@@ -51,8 +53,7 @@ const QImage& selectGround()
         drawOutlinedText(p, QRectF(350, 240, 266, 110), QStringLiteral("Vyber si vlevo, co chceš procvičovat."), 22,
                          White, Outline);
         return im;
-    }();
-    return image;
+    });
 }
 
 // A category button drawn on the ground under it. Buttons are drawn at the
@@ -62,20 +63,20 @@ QImage categoryButton(int category, Look look)
 {
     QImage im = crop(selectGround(), categoryRect(category));
     QPainter p(&im);
-    drawCategoryButton(p, QRectF(0, 0, im.width(), im.height()), category, look);
+    drawCategoryButton(p, QRectF(QPointF(0, 0), pictureSize(im)), category, look);
     return im;
 }
 
 const QImage& selectBackground()
 {
-    static const QImage image = [] {
+    static std::map<int, QImage> kept;
+    return keptPerScale(kept, [] {
         QImage im = selectGround();
         QPainter p(&im);
         for (int c = 1; c <= 6; ++c)
             p.drawImage(categoryRect(c).topLeft(), categoryButton(c, Look::Normal));
         return im;
-    }();
-    return image;
+    });
 }
 
 // The panel of a category without its exercise buttons.
@@ -98,13 +99,9 @@ QImage panelGround(int category)
 
 const QImage& cachedPanelGround(int category)
 {
-    static const std::vector<QImage> panels = [] {
-        std::vector<QImage> v;
-        for (int c = 1; c <= 6; ++c)
-            v.push_back(panelGround(c));
-        return v;
-    }();
-    return panels.at(category - 1);
+    // One kept panel per category and drawing scale.
+    static std::map<int, QImage> kept[6];
+    return keptPerScale(kept[std::clamp(category, 1, 6) - 1], [category] { return panelGround(category); });
 }
 
 QImage exerciseButton(int exercise, Look look)
@@ -134,8 +131,9 @@ QImage sample(int exercise)
     const Tint tint = categoryTint(category);
     p.setPen(QPen(mixed(tint.bottom, Outline, 0.3), 2));
     p.setBrush(mixed(tint.top, White, 0.75));
-    p.drawRoundedRect(QRectF(8, 8, im.width() - 16, im.height() - 16), 10, 10);
-    drawExercisePreview(p, QRectF(10, 10, im.width() - 20, im.height() - 20), exercise);
+    const QSize size = pictureSize(im);
+    p.drawRoundedRect(QRectF(8, 8, size.width() - 16, size.height() - 16), 10, 10);
+    drawExercisePreview(p, QRectF(10, 10, size.width() - 20, size.height() - 20), exercise);
     return im;
 }
 

@@ -90,7 +90,8 @@ void drawHub(QPainter& p, const QPointF& centre, const std::vector<QPointF>& spo
 // the buttons.
 const QImage& setupGround()
 {
-    static const QImage image = [] {
+    static std::map<int, QImage> kept;
+    return keptPerScale(kept, [] {
         QImage im = canvas(640, 480);
         QPainter p(&im);
         drawLogo(p, LogoRect, QStringLiteral("?"));
@@ -122,13 +123,13 @@ const QImage& setupGround()
         p.setBrush(White);
         p.drawRoundedRect(QRectF(NameRect).adjusted(-6, -6, 6, 6), 6, 6);
         return im;
-    }();
-    return image;
+    });
 }
 
 const QImage& setupBackground()
 {
-    static const QImage image = [] {
+    static std::map<int, QImage> kept;
+    return keptPerScale(kept, [] {
         QImage im = setupGround();
         QPainter p(&im);
         for (int r = 1; r <= 6; ++r)
@@ -136,8 +137,7 @@ const QImage& setupBackground()
         for (int k = 1; k <= 5; ++k)
             drawButton(p, countBody(k).translated(countRect(k).topLeft()), countLabel(k), Look::Normal, Yellow);
         return im;
-    }();
-    return image;
+    });
 }
 
 QImage buttonOnGround(const QRect& rect, const QRectF& body, const QString& label, Look look, const Tint& tint)

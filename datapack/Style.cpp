@@ -44,18 +44,47 @@ QFont font(int pixelSize, bool bold)
     return f;
 }
 
+namespace {
+int g_drawingScale = 1;
+} // namespace
+
+int drawingScale()
+{
+    return g_drawingScale;
+}
+
+DrawingScale::DrawingScale(int scale) : m_previous(g_drawingScale)
+{
+    g_drawingScale = std::max(1, scale);
+}
+
+DrawingScale::~DrawingScale()
+{
+    g_drawingScale = m_previous;
+}
+
 QImage canvas(int width, int height, const QColor& fill)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    const int scale = drawingScale();
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+QSize pictureSize(const QImage& image)
+{
+    return image.deviceIndependentSize().toSize();
 }
 
 QImage crop(const QImage& screen, const QRect& rect)
 {
     QImage out = canvas(rect.width(), rect.height());
     QPainter p(&out);
-    p.drawImage(QPoint(0, 0), screen, rect);
+    // The source rectangle counts the screen's own pixels.
+    const qreal ratio = screen.devicePixelRatio();
+    p.drawImage(QPointF(0, 0), screen,
+                QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio));
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <map>
 
 class QPainter;
 
@@ -53,12 +54,44 @@ QColor mixed(const QColor& a, const QColor& b, qreal t);
 // DejaVu Sans in the given pixel size; bold for buttons.
 QFont font(int pixelSize, bool bold = true);
 
-// A new picture of the given size filled with the ground colour.
+// The scale pictures are drawn at: 1 for the data pack's own pictures, 2
+// and 4 for their sharper twins for large displays. A canvas then has that
+// many pixels for each picture pixel (its device pixel ratio), and all
+// drawing keeps the picture's own coordinates.
+int drawingScale();
+// Draws at the given scale while it lives.
+class DrawingScale {
+public:
+    explicit DrawingScale(int scale);
+    ~DrawingScale();
+    DrawingScale(const DrawingScale&) = delete;
+    DrawingScale& operator=(const DrawingScale&) = delete;
+
+private:
+    int m_previous;
+};
+
+// A new picture of the given size (in picture pixels, at the drawing scale)
+// filled with the ground colour.
 QImage canvas(int width, int height, const QColor& fill = Ground);
+
+// The size of a picture in picture pixels, whatever its drawing scale.
+QSize pictureSize(const QImage& image);
 
 // The part of a drawn screen under a control, so that a picture shown in
 // that control continues the screen around it.
 QImage crop(const QImage& screen, const QRect& rect);
+
+// A picture drawn once per drawing scale and kept (a screen's ground that
+// many pictures are cut from).
+template <typename Draw>
+const QImage& keptPerScale(std::map<int, QImage>& kept, Draw draw)
+{
+    auto [it, fresh] = kept.try_emplace(drawingScale());
+    if (fresh)
+        it->second = draw();
+    return it->second;
+}
 
 // A rounded button with a dark outline, a soft gradient and a centred bold
 // label; highlighted is brighter with a glow, disabled is greyed.

@@ -3,10 +3,12 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "DataPack.h"
+#include "platform/Bitmaps.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
 #include <exception>
+#include <iterator>
 
 using namespace numlab::datapack;
 
@@ -33,7 +35,8 @@ int main(int argc, char** argv)
             writeAppIcons(command.iconsDir);
             return 0;
         }
-        writeDataPack(command.dataDir);
+        // The pictures at every scale: the plain ones and their sharper twins.
+        writeDataPack(command.dataDir, {std::begin(numlab::PictureScales), std::end(numlab::PictureScales)});
         if (!command.resultsDir.isEmpty())
             writeInitialResults(command.resultsDir);
     } catch (const std::exception& e) {

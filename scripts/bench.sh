@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark (not a test): builds in release mode and prints medians
-# of several runs under Xvfb at 1920 x 1080 (the screens scaled 2.25 x) on a
+# of several runs under Xvfb at 1920 x 1080 (the screens scaled 2.25 x;
+# NUMLAB_BENCH_DISPLAY=1024x768 chooses another size) on a
 # generated installation:
 #   bare_ms     exec to the first paint of a bare Qt window (the baseline)
 #   intro_ms    exec to the intro painted        target <= 1.5 x bare_ms
@@ -40,7 +41,8 @@ build="$BUILD_DIR"
 
 tmp="$(mktemp -d)"
 . "$root/scripts/xvfb.sh"
-XVFB_SIZE=1920x1080 start_xvfb
+# NUMLAB_BENCH_DISPLAY chooses the display's size (1920x1080 by default).
+XVFB_SIZE="${NUMLAB_BENCH_DISPLAY:-1920x1080}" start_xvfb
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
 export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-xserver-utils x11-utils x11-apps xdotool
   poppler-utils time
+  qt6-wayland weston
 )
 packages+=("$@")
 

@@ -32,8 +32,10 @@ for f in ./usr/bin/numlab ./usr/bin/numlab-patch ./usr/bin/numlab-ucitel ./usr/l
          ./usr/lib/numlab/print/Tisk3.so ./usr/share/numlab/data/Bitmap/Intro/bckgrnd.bmp \
          ./usr/share/numlab/data/Data/Tisk.so ./usr/share/numlab/results/Znamky.dat \
          ./usr/share/applications/numlab.desktop ./usr/share/icons/hicolor/256x256/apps/numlab.png \
-         ./usr/share/icons/hicolor/16x16/apps/numlab.png ./usr/share/applications/numlab-ucitel.desktop \
-         ./usr/share/icons/hicolor/256x256/apps/numlab-ucitel.png ./usr/share/doc/numlab/copyright; do
+         ./usr/share/icons/hicolor/16x16/apps/numlab.png ./usr/share/doc/numlab/copyright \
+         ./usr/share/applications/numlab-ucitel.desktop ./usr/share/icons/hicolor/256x256/apps/numlab-ucitel.png \
+         ./usr/share/metainfo/org.example.numlab.metainfo.xml ./etc/numlab/Zorbeta.ini \
+         ./usr/share/numlab/data/Bitmap@2x/Select/bckgrnd.png ./usr/share/numlab/data/Bitmap@4x/Select/bckgrnd.png; do
   grep -qx "$f" "$tmp/files" || { echo "the package lacks $f"; exit 1; }
 done
 echo "files: $(wc -l < "$tmp/files") entries"
@@ -41,6 +43,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 echo "depends: $depends"
 case "$depends" in *libqt6widgets6*) ;; *) echo "dependencies were not computed from the binaries"; exit 1 ;; esac
 case "$depends" in *libqt6charts6*) ;; *) echo "the package does not depend on Qt Charts (numlab-ucitel)"; exit 1 ;; esac
+case "$depends" in *qt6-wayland*) ;; *) echo "the package does not depend on Qt's Wayland platform"; exit 1 ;; esac
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/numlab/Zorbeta.ini ||
+  { echo "/etc/numlab/Zorbeta.ini is not a conffile"; exit 1; }
 
 # Install as a school would.
 cp "$deb" "$tmp/"

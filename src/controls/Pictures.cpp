@@ -122,9 +122,11 @@ void TTarvoImage2Btn::loadPlainAndHighlight(const QString& plainRelativeName)
 {
     const QPixmap plain = loadBitmap(DataDir + plainRelativeName);
     const QPixmap lit = loadBitmap(DataDir + highlightName(plainRelativeName));
-    m_onObr = std::make_shared<ImageList>(lit.width(), lit.height());
+    const QSize litSize = lit.deviceIndependentSize().toSize();
+    const QSize plainSize = plain.deviceIndependentSize().toSize();
+    m_onObr = std::make_shared<ImageList>(litSize.width(), litSize.height());
     m_onObr->add(lit);
-    m_outObr = std::make_shared<ImageList>(plain.width(), plain.height());
+    m_outObr = std::make_shared<ImageList>(plainSize.width(), plainSize.height());
     m_outObr->add(plain);
     setPicture(plain);
 }

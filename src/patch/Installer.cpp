@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -131,6 +133,55 @@ QString packagedProgramDirectory(const QString& dataDir)
         return QString();
     const QString bin = clean.left(clean.size() - tail.size()) + QStringLiteral("/bin");
     return QFileInfo(joinPath(bin, ProgramFileName)).isFile() ? bin : QString();
+}
+
+namespace {
+
+// The package dpkg names for exactly this path, or empty.
+QString dpkgOwnerOf(const QString& dpkgQuery, const QString& path)
+{
+    // dpkg-query reads a pattern: a name with wildcard characters in it is
+    // taken literally.
+    QString pattern;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char('\\'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    QProcess query;
+    query.start(dpkgQuery, {QStringLiteral("-S"), QStringLiteral("--"), pattern});
+    if (!query.waitForFinished(10000)) {
+        query.kill();
+        query.waitForFinished();
+        return QString();
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return QString();
+    // "package[, other]: /path"; diversions are told on lines of their own.
+    const QStringList lines = QString::fromLocal8Bit(query.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QString tail = QStringLiteral(": ") + path;
+        if (line.endsWith(tail) && !line.startsWith(QLatin1String("diversion by ")))
+            return line.left(line.size() - tail.size()).section(QLatin1Char(','), 0, 0).trimmed();
+    }
+    return QString();
+}
+
+} // namespace
+
+QString owningPackage(const QString& path)
+{
+    const QString dpkgQuery = QStandardPaths::findExecutable(QStringLiteral("dpkg-query"));
+    if (dpkgQuery.isEmpty() || path.isEmpty())
+        return QString();
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString owner = dpkgOwnerOf(dpkgQuery, absolute);
+    // The package may name the file by another way to it (/bin against
+    // /usr/bin on a merged system, a folder reached by a link).
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    if (owner.isEmpty() && !canonical.isEmpty() && canonical != absolute)
+        owner = dpkgOwnerOf(dpkgQuery, canonical);
+    return owner;
 }
 
 QString joinPath(const QString& dir, const QString& name)

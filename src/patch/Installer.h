@@ -63,6 +63,13 @@ bool directoryWritable(const QString& dir);
 // lies there; else empty.
 QString packagedProgramDirectory(const QString& dataDir);
 
+// The system package that owns the file at path, as the package manager
+// records it (dpkg-query -S, for the path as given and with its links
+// resolved), or empty when no package owns it or there is no dpkg. A file of
+// a package is replaced only by a newer package, never behind dpkg's back:
+// dpkg would neither know the new copy nor keep it at the next upgrade.
+QString owningPackage(const QString& path);
+
 // Writes program as dir/numlab (nothing changes when program is empty). An existing numlab is kept as numlab.old until
 // the new copy is in place and then deleted; the new copy gets the old one's
 // permissions (else 0755). A stale numlab.old from an earlier run is removed

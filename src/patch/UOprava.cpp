@@ -18,7 +18,7 @@ TwndOprava::TwndOprava(QByteArrayView program, FolderBrowser& browser, QWidget* 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_program(program), m_browser(browser), m_files(&realFileOperations()),
-      m_lock(ApplicationTitle)
+      m_lock(ApplicationTitle), m_packageOf(owningPackage)
 {
     setObjectName(QStringLiteral("wndOprava"));
     setWindowTitle(QStringLiteral("Zorbeta - Matematika"));
@@ -125,6 +125,15 @@ void TwndOprava::Button1Click()
         if (chosen.isEmpty())
             return; // the dialog stays open, nothing has changed
         m_installDir = chosen;
+    }
+
+    // A numlab of a system package is replaced by a newer package only, even
+    // where the user (the administrator) could write over it.
+    const QString program = joinPath(m_installDir, ProgramFileName);
+    if (const QString package = m_packageOf(program); !package.isEmpty()) {
+        error(FailedMessage + QLatin1Char('\r') + PackagedReason.arg(QDir::toNativeSeparators(program), package));
+        m_exitCode = 1;
+        return;
     }
 
     // Where the user may not write, nothing is tried: the dialog stays, so

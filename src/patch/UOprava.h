@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -41,6 +42,12 @@ inline const QString FailedMessage = QStringLiteral(
 inline const QString ReadOnlyReason = QStringLiteral(
     "Do složky %1, kde je program nainstalován, nemáte právo zapisovat (například instalace "
     "z balíčku). Opravu musí nainstalovat správce počítače.");
+// Added to FailedMessage when the installed numlab is a file of a system
+// package (%1 the file, %2 the package): the same for a pupil and for the
+// administrator, since only a newer package may replace it.
+inline const QString PackagedReason = QStringLiteral(
+    "Soubor %1 patří k balíčku %2 a oprava jej nesmí přepsat. Nainstalujte novější verzi "
+    "balíčku %2 (správce počítače).");
 // %1 is the path of the backup.
 inline const QString FailedNoRestoreMessage = QStringLiteral(
     "Opravu programu Zorbeta Matematika se nepodařilo nahrát a původní verzi programu se "
@@ -74,6 +81,8 @@ public:
 
     // Tests make single steps of the replacement fail through this.
     void setFileOperations(FileOperations* files);
+    // Tells which package owns a file (owningPackage unless a test sets it).
+    void setPackageLookup(std::function<QString(const QString&)> lookup) { m_packageOf = std::move(lookup); }
 
 private:
     void endProgram(int exitCode);
@@ -87,6 +96,7 @@ private:
     FileOperations* m_files;
     InstanceLock m_lock;
     QString m_installDir;
+    std::function<QString(const QString&)> m_packageOf;
     int m_exitCode = 0;
 };
 

@@ -2,13 +2,74 @@
 
 #include "Errors.h"
 #include "Paths.h"
+#include "StageWindow.h"
 
+#include <QFileInfo>
 #include <QImageReader>
+#include <cmath>
 
 namespace numlab {
 
+namespace {
+int g_fixedScale = 0;
+} // namespace
+
+QString scaledPictureName(const QString& name, int scale)
+{
+    if (scale <= 1)
+        return name;
+    // The folder after the last "\Bitmap\" gets its scale; the file becomes
+    // a PNG (the twins are large, and PNG keeps them small).
+    static const QString folder = QStringLiteral("\\Bitmap\\");
+    const qsizetype at = name.lastIndexOf(folder, -1, Qt::CaseInsensitive);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (at < 0 || dot < at + folder.size())
+        return name;
+    QString scaled = name.left(at + folder.size() - 1) + QStringLiteral("@%1x\\").arg(scale) +
+                     name.mid(at + folder.size(), dot - at - folder.size()) + QStringLiteral(".png");
+    return scaled;
+}
+
+int nearestPictureScale(qreal displayScale)
+{
+    int best = PictureScales[0];
+    for (const int scale : PictureScales) {
+        if (std::abs(displayScale - scale) <= std::abs(displayScale - best))
+            best = scale;
+    }
+    return best;
+}
+
+int pictureScale()
+{
+    if (g_fixedScale > 0)
+        return g_fixedScale;
+    const StageWindow* window = StageWindow::instance();
+    return window && window->isVisible() ? nearestPictureScale(window->fit().scale) : 1;
+}
+
+void setPictureScale(int scale)
+{
+    g_fixedScale = scale;
+}
+
 QPixmap loadBitmap(const QString& name)
 {
+    // The sharper twin where the pack has it; a pack without twins (an older
+    // one, a school's own pictures) is shown as it is.
+    if (const int scale = pictureScale(); scale > 1) {
+        const QString twin = scaledPictureName(name, scale);
+        if (twin != name) {
+            const QString path = nativePath(twin);
+            if (QFileInfo::exists(path)) {
+                QImage image = QImageReader(path).read();
+                if (!image.isNull()) {
+                    image.setDevicePixelRatio(scale);
+                    return QPixmap::fromImage(image);
+                }
+            }
+        }
+    }
     const QString path = nativePath(name);
     QImageReader reader(path);
     QImage image = reader.read();

@@ -1,6 +1,7 @@
 #include "Cursors.h"
 
-#include <QBitmap>
+#include <QImage>
+#include <QPixmap>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,33 +13,27 @@ namespace numlab {
 
 namespace {
 
-// Draws a shape into a 32 x 32 monochrome cursor: the bitmap holds the black
-// pixels, the mask says which pixels are drawn at all (white outline + black
-// body).
+// Draws a shape into a 32 x 32 two-colour cursor: a white body with a wide
+// edge, its outline in black, everything else transparent. A picture, not a
+// bitmap and mask pair: Qt's Wayland platform draws only pictures as
+// pointers (a bitmap pair gives it an empty buffer, and no pointer).
 QCursor monochrome(const QPainterPath& shape, QPoint hot, qreal scale)
 {
     const int side = qRound(32 * scale);
-    QBitmap bits(side, side);
-    QBitmap mask(side, side);
-    bits.fill(Qt::color0);
-    mask.fill(Qt::color0);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     {
-        QPainter pm(&mask);
-        pm.scale(scale, scale);
-        pm.setRenderHint(QPainter::Antialiasing, false);
-        pm.setPen(QPen(Qt::color1, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        pm.setBrush(Qt::color1);
-        pm.drawPath(shape);
+        QPainter p(&image);
+        p.scale(scale, scale);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawPath(shape);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shape);
     }
-    {
-        QPainter pb(&bits);
-        pb.scale(scale, scale);
-        pb.setRenderHint(QPainter::Antialiasing, false);
-        pb.setPen(QPen(Qt::color1, 1));
-        pb.setBrush(Qt::NoBrush);
-        pb.drawPath(shape);
-    }
-    return QCursor(bits, mask, qRound(hot.x() * scale), qRound(hot.y() * scale));
+    return QCursor(QPixmap::fromImage(image), qRound(hot.x() * scale), qRound(hot.y() * scale));
 }
 
 QPainterPath arrowShape()

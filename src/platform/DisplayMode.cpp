@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -91,9 +92,20 @@ void XRandRDisplayMode::recoverFromCrash()
     QFile::remove(m_stateFile);
 }
 
+bool XRandRDisplayMode::sessionAllowsSwitch() const
+{
+#ifdef NUMLAB_HAVE_XRANDR
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+#else
+    return false;
+#endif
+}
+
 bool XRandRDisplayMode::switchTo640x480()
 {
 #ifdef NUMLAB_HAVE_XRANDR
+    if (!sessionAllowsSwitch())
+        return false;
     int w = 0, h = 0, r = 0;
     if (!applySize(640, 480, 0, &w, &h, &r))
         return false;

@@ -15,6 +15,9 @@ public:
     virtual bool switchTo640x480() = 0;
     // Puts the saved mode back when one was saved and it is still possible.
     virtual void restore() = 0;
+    // False where no program may set a mode at all in this session (a
+    // Wayland compositor decides the modes itself), whatever the card can.
+    virtual bool sessionAllowsSwitch() const { return true; }
 };
 
 // X11 through the XRandR extension. Without an X display or with a screen
@@ -25,6 +28,9 @@ public:
     explicit XRandRDisplayMode(const QString& stateFile = defaultStateFile());
     bool switchTo640x480() override;
     void restore() override;
+    // Only on X11: the program drawn by a Wayland compositor (even with
+    // Xwayland beside it) cannot change the monitor's mode.
+    bool sessionAllowsSwitch() const override;
     // Restores a mode recorded by a process that did not end cleanly.
     void recoverFromCrash();
     // The same for the default state file, at program start.
@@ -54,7 +60,9 @@ public:
         ++restoreCalls;
         switched = false;
     }
+    bool sessionAllowsSwitch() const override { return sessionAllows; }
     bool canSwitch = true;
+    bool sessionAllows = true;
     bool switched = false;
     int switchCalls = 0;
     int restoreCalls = 0;

@@ -11,13 +11,11 @@ namespace numlab {
 MessageAnswer BoxMessageService::show(const QString& caption, const QString& text, MessageIcon icon,
                                       MessageButtons buttons)
 {
-    // Over the stage's window when it is active, so the box is centred on it.
-    QMessageBox box(QApplication::activeWindow());
-    if (const StageWindow* stage = StageWindow::instance(); stage && stage->isVisible()) {
-        QFont font = box.font();
-        font.setPointSizeF(font.pointSizeF() * dialogTextScale(stage->fit().scale));
-        box.setFont(font);
-    }
+    // Over the stage's window while it is shown, so the box belongs to it
+    // (it stays above it) and is centred on the screens; the stage window
+    // draws it at the screens' scale.
+    StageWindow* stage = StageWindow::instance();
+    QMessageBox box(stage && stage->isVisible() ? stage : QApplication::activeWindow());
     box.setWindowTitle(caption);
     QString shownText = text;
     shownText.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -23,9 +23,22 @@ StageFit fitStage(QSize area)
     return fit;
 }
 
-qreal dialogTextScale(qreal stageScale)
+qreal dialogScale(qreal stageScale, QSizeF hintAtOne, QSizeF stageArea)
 {
-    return std::max<qreal>(1.0, stageScale / 1.5);
+    // A little room around it, so the screens still show at its sides.
+    constexpr qreal Room = 0.95;
+    qreal scale = stageScale;
+    if (hintAtOne.width() > 0 && hintAtOne.height() > 0 && !stageArea.isEmpty())
+        scale = std::min({scale, Room * stageArea.width() / hintAtOne.width(),
+                          Room * stageArea.height() / hintAtOne.height()});
+    return std::max<qreal>(1.0, scale);
+}
+
+QPoint dialogPosition(QRectF stageArea, QSize dialogSize)
+{
+    const QPointF centred = stageArea.center() - QPointF(dialogSize.width(), dialogSize.height()) / 2;
+    return QPoint(int(std::floor(std::max(centred.x(), stageArea.left()))),
+                  int(std::floor(std::max(centred.y(), stageArea.top()))));
 }
 
 QPoint StageFit::screenPixelAt(QPoint devicePixel) const

@@ -26,10 +26,18 @@ struct StageFit {
     QPoint screenPixelFromCorner(QPointF screenPosition) const;
 };
 
-// How much larger than the desktop's own the text of a message box over the
-// stage is drawn: it grows with the screens, more slowly, so it stays in
-// proportion on a large display without crowding a small one.
-qreal dialogTextScale(qreal stageScale);
+// How much larger than at 640 x 480 a dialog over the stage is drawn (its
+// font, and so its size): as much as the screens are, so it covers the same
+// part of them at every display size. hintAtOne is the dialog's size at the
+// desktop's own font; a dialog that would not fit into the screens' area
+// (stageArea, display pixels) at the screens' scale is drawn as large as
+// fits. Never smaller than the desktop's own.
+qreal dialogScale(qreal stageScale, QSizeF hintAtOne, QSizeF stageArea);
+
+// Where a dialog of the given size (its frame included) lies centred on the
+// screens' area, both in display coordinates; kept inside the area where it
+// fits, its corner on the area where it does not.
+QPoint dialogPosition(QRectF stageArea, QSize dialogSize);
 
 // The fit of the screens into an area of the given size in display pixels.
 // An empty area gives scale 1 at the origin.

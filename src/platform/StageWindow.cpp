@@ -2,6 +2,7 @@
 
 #include "Cursors.h"
 #include "Stage.h"
+#include "StageDialogs.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -88,6 +89,9 @@ StageWindow::StageWindow(Stage* stage) : m_stage(stage)
     scene->addItem(m_proxy);
     scene->setActivePanel(nullptr);
     scene->setFocusItem(m_proxy);
+
+    // Dialogs shown over the window grow with the screens.
+    new StageDialogs(this);
 
     if (!g_window)
         g_window = this;

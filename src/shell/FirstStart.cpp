@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <utility>
 
 namespace numlab {
 
@@ -45,6 +46,7 @@ PackagedInstallation packagedInstallationFor(const QString& programDir)
     if (QFileInfo(data).isDir() && QFileInfo(results).isDir()) {
         installation.dataDir = QDir::cleanPath(data);
         installation.resultsDir = QDir::cleanPath(results);
+        installation.systemIni = systemIniOf(QDir(programDir).absoluteFilePath(QStringLiteral("..")));
     }
     return installation;
 }
@@ -57,10 +59,45 @@ QString userResultsDirectory()
     return QDir::cleanPath(base + QStringLiteral("/numlab"));
 }
 
-bool prepareUserInstallation(const PackagedInstallation& installation, const QString& resultsDir)
+QString systemIniOf(const QString& prefix)
 {
-    if (!installation.isValid() || !findIniFile(IniFileName).isEmpty())
+    const QString clean = QDir::cleanPath(prefix);
+    const QString etc = clean == QLatin1String("/usr") ? QStringLiteral("/etc") : clean + QStringLiteral("/etc");
+    return etc + QStringLiteral("/numlab/") + IniFileName;
+}
+
+QString systemIniFolder(const QString& value)
+{
+    QString folder = value;
+    if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/")))
+        folder.replace(0, 1, QDir::homePath());
+    if (!QDir::isAbsolutePath(folder))
+        return QString();
+    return QDir::cleanPath(folder);
+}
+
+bool prepareUserInstallation(const PackagedInstallation& packaged, const QString& userResultsDir)
+{
+    if (!packaged.isValid() || !findIniFile(IniFileName).isEmpty())
         return true;
+
+    // The school's defaults for every user, where the administrator gave them.
+    PackagedInstallation installation = packaged;
+    QString resultsDir = userResultsDir;
+    if (!packaged.systemIni.isEmpty() && QFileInfo(packaged.systemIni).isFile()) {
+        for (const auto& [key, folder] : {std::pair{QStringLiteral("HD"), &resultsDir},
+                                          std::pair{QStringLiteral("CD"), &installation.dataDir}}) {
+            const QString value = readIniValue(packaged.systemIni, IniSection, key, QString());
+            if (value.isEmpty())
+                continue;
+            const QString named = systemIniFolder(value);
+            if (named.isEmpty()) {
+                warn(QStringLiteral("%1 in %2 is not a full folder name: %3").arg(key, packaged.systemIni, value));
+                return false;
+            }
+            *folder = named;
+        }
+    }
 
     // The INI file is read as code page 1250; a folder name it cannot hold
     // would come back as another folder.

@@ -14,6 +14,7 @@ namespace numlab {
 struct PackagedInstallation {
     QString dataDir;    // the shared data pack
     QString resultsDir; // the initial results files
+    QString systemIni;  // the system-wide default configuration (it may be missing)
     bool isValid() const { return !dataDir.isEmpty(); }
 };
 
@@ -26,9 +27,19 @@ PackagedInstallation packagedInstallationFor(const QString& programDir);
 // ~/.local/share/numlab.
 QString userResultsDirectory();
 
+// The system-wide default configuration of an installation in prefix: the
+// system's configuration folder is /etc for /usr (where the package
+// installs), <prefix>/etc for any other prefix.
+QString systemIniOf(const QString& prefix);
+
+// The folder a value of the system-wide configuration names: "~" or "~/..."
+// at its start is the user's home; a relative value is not taken (empty).
+QString systemIniFolder(const QString& value);
+
 // When no INI file exists and the program belongs to a packaged
 // installation: copies the initial results files that are missing into the
-// user's results folder, then writes the INI file. Nothing happens when an
+// user's results folder (the system-wide default's HD when it names one),
+// then writes the INI file. Nothing happens when an
 // INI file exists. Returns false when a step failed (the reason went to the
 // standard error; the start then reports the missing INI file).
 bool prepareUserInstallation(const PackagedInstallation& installation, const QString& resultsDir);

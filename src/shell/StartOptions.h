@@ -22,8 +22,15 @@ struct ParsedOptions {
     QString text;
 };
 
-// arguments: the whole command line, the program's name first.
+// arguments: the whole command line, the program's name first. Qt's own
+// options (-platform xcb, -display :1, --style=Fusion, ...) are passed over,
+// so the command line can be read before the application object exists:
+// a mistyped option is reported without a display.
 ParsedOptions parseStartOptions(const QStringList& arguments);
+
+// How many arguments a Qt option at the start of arguments takes with it
+// (itself included), or 0 when the first argument is not one of Qt's.
+int qtOptionLength(const QStringList& arguments);
 
 // The Czech description of the options that --help prints.
 QString startOptionsHelp(const QString& program);

@@ -71,6 +71,18 @@ bool checkInstallation()
     return true;
 }
 
+QString displaySwitchFailedText(bool inWindow, bool sessionAllowsSwitch)
+{
+    const QString why = sessionAllowsSwitch ? QStringLiteral("            Grafická karta neumožňuje okamžité přepnutí\r"
+                                                             "do celoobrazovkového módu.")
+                                            : QStringLiteral("V tomto sezení pracovní plochy nelze přepnout\r"
+                                                             "zobrazovací mód.");
+    const QString then = inWindow ? QStringLiteral(" Aplikace bude spuštěna v okně.")
+                                  : QStringLiteral(" Aplikace bude spuštěna na celou obrazovku\r"
+                                                   "se zvětšeným obrazem.");
+    return why + then;
+}
+
 int startProgram(NumlabApplication& app, const StartOptions& options)
 {
     if (!checkInstallation())
@@ -107,8 +119,7 @@ int startProgram(NumlabApplication& app, const StartOptions& options)
     // pupil and leaves the monitor, the desktop and other monitors alone.
     if (options.switchDisplay && !displayMode().switchTo640x480()) {
         showMessage(QStringLiteral("Chyba přepnutí zobrazovacího módu"),
-                    QStringLiteral("            Grafická karta neumožňuje okamžité přepnutí\r"
-                                   "do celoobrazovkového módu. Aplikace bude spuštěna v okně."),
+                    displaySwitchFailedText(options.window, displayMode().sessionAllowsSwitch()),
                     MessageIcon::Information);
     }
 

@@ -17,6 +17,12 @@ bool checkInstallation();
 // module is loaded; returns the exit code.
 int startProgram(NumlabApplication& app, const StartOptions& options = {});
 
+// The information message when --switch-display cannot switch: why (the
+// graphics card, or a session where no program sets the mode) and how the
+// program goes on (in a window, or on the whole screen with its screens
+// scaled up).
+QString displaySwitchFailedText(bool inWindow, bool sessionAllowsSwitch);
+
 // Tests follow program start through this hook: it is called with the name
 // of each step as it is reached ("intro shown", "main screens created",
 // "intro closed", "table screens created", "message loop", "ended").

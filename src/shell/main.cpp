@@ -12,7 +12,6 @@
 #include "Startup.h"
 
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -20,24 +19,23 @@ int main(int argc, char** argv)
     // the first sound included): past a file-size limit a write fails and is
     // reported instead of killing the program.
     numlab::ignoreFileSizeSignal();
-    // --help needs no display.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(numlab::startOptionsHelp(QString::fromLocal8Bit(argv[0])).toUtf8().constData(), stdout);
-            return 0;
-        }
-    }
-    numlab::NumlabApplication app(argc, argv);
-    numlab::NumlabApplication::setApplicationName(QStringLiteral("numlab"));
-    // Qt has taken its own options out of argv; the rest are numlab's.
+    // The command line is read before the application object connects to
+    // the display: --help and a mistyped option need none (over SSH, in
+    // scripts).
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const numlab::ParsedOptions parsed = numlab::parseStartOptions(arguments);
+    if (parsed.outcome == numlab::ParsedOptions::Outcome::ShowHelp) {
+        std::fputs(parsed.text.toUtf8().constData(), stdout);
+        return 0;
+    }
     if (parsed.outcome == numlab::ParsedOptions::Outcome::Error) {
         std::fputs(parsed.text.toUtf8().constData(), stderr);
         return 2;
     }
+    numlab::NumlabApplication app(argc, argv);
+    numlab::NumlabApplication::setApplicationName(QStringLiteral("numlab"));
     app.handleTerminationSignals();
     numlab::installCzechLocale();
     // A display mode left switched by a copy that was killed goes back first

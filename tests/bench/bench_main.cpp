@@ -120,9 +120,10 @@ void onStep(const char* step)
     const QByteArray s(step);
     if (s == "intro shown") {
         std::printf("intro_ms %.1f\n", msSinceExec());
-        // The animation does not wait for the intro's ten seconds.
-        if (g_animation)
-            IntroClicked = true;
+        // No figure measures the intro's ten seconds: every run goes on as
+        // if the intro were clicked (a whole benchmark waited them out some
+        // two hundred times).
+        IntroClicked = true;
     }
     else if (s == "main screens created")
         std::printf("screens_ms %.1f\n", msSinceExec());

@@ -265,7 +265,7 @@ void PicturesTest::hoverConvention()
     // The pointers are 32 x 32 with their hot spots.
     const QCursor hand = makeCursor(ScreenCursor::Hand);
     QCOMPARE(hand.hotSpot(), QPoint(15, 7));
-    QCOMPARE(hand.bitmap().size(), QSize(32, 32));
+    QCOMPARE(hand.pixmap().size(), QSize(32, 32));
     QCOMPARE(makeCursor(ScreenCursor::Pointer).hotSpot(), QPoint(15, 10));
     QCOMPARE(makeCursor(ScreenCursor::Help).hotSpot(), QPoint(12, 7));
 }

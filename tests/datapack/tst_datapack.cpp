@@ -5,6 +5,8 @@
 #include "DataPack.h"
 #include "Manifest.h"
 #include "Pictures.h"
+#include "Style.h"
+#include "platform/Bitmaps.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -62,6 +64,70 @@ private Q_SLOTS:
             ++count;
         }
         QVERIFY(count >= 200);
+    }
+
+    // Each twin is the same picture with more pixels: its own size times the
+    // scale, and, brought back to the plain size, close to the plain picture
+    // (a part drawn at the wrong place or size would differ by far more).
+    void twinsAreThePicturesSharper_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"\\Bitmap\\Select\\bckgrnd.bmp", "\\Bitmap\\Select\\left_02.bmp",
+                                 "\\Bitmap\\Setup\\bckgrnd.bmp", "\\Bitmap\\Setup\\t_03.bmp",
+                                 "\\Bitmap\\Mat\\ok.bmp", "\\Bitmap\\Mat\\mzpet.bmp", "\\Bitmap\\Select\\konech.bmp",
+                                 "\\Bitmap\\Help\\help02.bmp", "\\Bitmap\\Intro\\bckgrnd.bmp"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void twinsAreThePicturesSharper()
+    {
+        QFETCH(QString, name);
+        const ManifestEntry* entry = nullptr;
+        for (const ManifestEntry& e : manifest())
+            if (e.relativeName == name)
+                entry = &e;
+        QVERIFY(entry);
+        const QImage plain = QImage(pathOf(m_pack.path(), name), "BMP").convertToFormat(QImage::Format_RGB32);
+        for (const int scale : {2, 4}) {
+            const QImage twin = QImage::fromData(pictureTwinBytes(name, scale), "PNG");
+            QCOMPARE(twin.size(), QSize(entry->width, entry->height) * scale);
+            const QImage back = twin.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+            qint64 difference = 0;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    const QRgb a = plain.pixel(x, y), b = back.pixel(x, y);
+                    difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                  std::abs(qBlue(a) - qBlue(b));
+                }
+            }
+            const double mean = double(difference) / (3.0 * plain.width() * plain.height());
+            QVERIFY2(mean < 8.0, qPrintable(QStringLiteral("%1x differs by %2 on average").arg(scale).arg(mean)));
+        }
+        // Drawing the twins changes nothing of the plain picture (the grounds
+        // kept for the screens are kept per scale).
+        QCOMPARE(drawPicture(*entry).convertToFormat(QImage::Format_RGB32), plain);
+    }
+
+    // The program's loader finds the twins where the pack puts them, and the
+    // pack's plain files are the same with twins as without.
+    void packWithTwins()
+    {
+        QTemporaryDir withTwins;
+        writeDataPack(withTwins.path(), {2});
+        int twins = 0;
+        for (const ManifestEntry& e : manifest()) {
+            if (e.root != Root::Data || e.kind == Kind::Library)
+                continue;
+            QCOMPARE(bytesOf(pathOf(withTwins.path(), e.relativeName)), bytesOf(pathOf(m_pack.path(), e.relativeName)));
+            if (e.kind != Kind::Bitmap)
+                continue;
+            const QString twin = pathOf(withTwins.path(), numlab::scaledPictureName(e.relativeName, 2));
+            QVERIFY2(QImage(twin, "PNG").size() == QSize(e.width, e.height) * 2, qPrintable(twin));
+            QVERIFY(!QFile::exists(pathOf(withTwins.path(), numlab::scaledPictureName(e.relativeName, 4))));
+            ++twins;
+        }
+        QVERIFY(twins >= 200);
     }
 
     void everyBitmapHasItsOwnDrawing()

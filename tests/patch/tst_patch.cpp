@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cstring>
@@ -198,6 +199,10 @@ private Q_SLOTS:
     void chosenFolderReceivesProgram();
     void readOnlyDirectoryKeepsOldProgram();
     void packagedInstallationIsRefused();
+    void packageOwnedProgramIsNeverReplaced_data();
+    void packageOwnedProgramIsNeverReplaced();
+    void ownerOfAFile_data();
+    void ownerOfAFile();
     void failingStep_data();
     void failingStep();
     void failureWithoutRestoreSaysWhereOldIs();
@@ -493,6 +498,65 @@ void PatchTest::packagedInstallationIsRefused()
     QCOMPARE(entriesOf(s.installDir()), QStringList{});
     QVERIFY(form.isVisible());
     QCOMPARE(form.exitCode(), 1);
+}
+
+void PatchTest::packageOwnedProgramIsNeverReplaced_data()
+{
+    QTest::addColumn<bool>("writable");
+    // The administrator may write into the folder, a pupil may not: both are
+    // told the same, and nothing is tried.
+    QTest::newRow("administrator") << true;
+    QTest::newRow("pupil") << false;
+}
+
+void PatchTest::packageOwnedProgramIsNeverReplaced()
+{
+    QFETCH(bool, writable);
+    Setup s;
+    s.writeIniWithHd(s.installDir());
+    s.installOld();
+    TwndOprava& form = s.open();
+    QStringList asked;
+    form.setPackageLookup([&](const QString& path) {
+        asked << path;
+        return QStringLiteral("numlab");
+    });
+    if (!writable)
+        QVERIFY(QFile::setPermissions(s.installDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    s.clickAno();
+    QFile::setPermissions(s.installDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(asked, QStringList{s.programPath()});
+    QCOMPARE(s.fakes.messages.shown.size(), size_t(1));
+    QCOMPARE(s.lastMessage()->caption, PatchTitle);
+    QCOMPARE(s.lastMessage()->text, FailedMessage + QLatin1Char('\r') +
+                                         PackagedReason.arg(s.programPath(), QStringLiteral("numlab")));
+    QCOMPARE(s.lastMessage()->icon, MessageIcon::Stop);
+    QCOMPARE(readBytes(s.programPath()), OldProgram);
+    QCOMPARE(entriesOf(s.installDir()), QStringList{ProgramFileName});
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.exitCode(), 1);
+}
+
+void PatchTest::ownerOfAFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("package");
+    QTest::newRow("a file of dpkg") << QStringLiteral("/usr/bin/dpkg-query") << QStringLiteral("dpkg");
+    QTest::newRow("the same through a link") << QStringLiteral("/usr/bin/../bin/dpkg-query") << QStringLiteral("dpkg");
+    QTest::newRow("a folder's prefix only") << QStringLiteral("/usr/bin/dpkg-quer") << QString();
+    QTest::newRow("a wildcard is no wildcard") << QStringLiteral("/usr/bin/dpkg-que*") << QString();
+    QTest::newRow("nobody's file") << QDir::tempPath() + QStringLiteral("/numlab-nobody") << QString();
+    QTest::newRow("no name") << QString() << QString();
+}
+
+void PatchTest::ownerOfAFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, package);
+    if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty())
+        QSKIP("no dpkg on this system");
+    QCOMPARE(owningPackage(path), package);
 }
 
 void PatchTest::failingStep_data()

@@ -2,8 +2,10 @@
 // clicks and hover that land on the screen pixel under the display pixel at
 // 1x, 1.6x and 2.25x, the pointers scaled with the screens, and a window that
 // follows its size.
+#include "controls/ImageList.h"
 #include "controls/Pictures.h"
 #include "controls/Screen.h"
+#include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
 #include "platform/Stage.h"
 #include "platform/StageScale.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace numlab;
@@ -73,6 +76,12 @@ private Q_SLOTS:
     void windowFollowsItsSize();
     void keysReachTheTopScreenOnly();
     void closeAsksTheStage();
+    void twinNames_data();
+    void twinNames();
+    void nearestPictureScale_data();
+    void nearestPictureScale();
+    void stageLoadsTheTwinNearestItsScale_data();
+    void stageLoadsTheTwinNearestItsScale();
 };
 
 void StageWindowTest::fit_data()
@@ -199,22 +208,31 @@ void StageWindowTest::pointersScaleWithTheScreens()
     QFETCH(int, side);
     for (ScreenCursor which : {ScreenCursor::Pointer, ScreenCursor::Hand, ScreenCursor::Help}) {
         const QCursor c = makeCursor(which, scale);
-        QCOMPARE(c.bitmap().size(), QSize(side, side));
-        QCOMPARE(c.mask().size(), QSize(side, side));
+        // A picture (Wayland draws no other pointer), in two colours.
+        QCOMPARE(c.shape(), Qt::BitmapCursor);
+        QCOMPARE(c.pixmap().size(), QSize(side, side));
+        const QImage image = c.pixmap().toImage();
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb p = image.pixel(x, y);
+                QVERIFY(qAlpha(p) == 0 || p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0));
+            }
+        }
         const QPoint hot = cursorHotSpot(which);
         QCOMPARE(c.hotSpot(), QPoint(qRound(hot.x() * scale), qRound(hot.y() * scale)));
-        // The hot spot lies on the drawn shape (the mask), as at 1x.
-        QVERIFY(c.mask().toImage().pixelIndex(c.hotSpot()) != c.mask().toImage().pixelIndex(0, 0));
+        // The hot spot lies on the drawn shape, as at 1x; the corner is clear.
+        QVERIFY(qAlpha(image.pixel(c.hotSpot())) == 255);
+        QVERIFY(qAlpha(image.pixel(0, 0)) == 0);
     }
     // The window sets the scale of the pointer on the screen.
     setScreenCursor(ScreenCursor::Hand);
     {
         ButtonScreen s(QSize(qRound(640 * scale), qRound(480 * scale)));
-        QCOMPARE(QGuiApplication::overrideCursor()->bitmap().size(), QSize(side, side));
+        QCOMPARE(QGuiApplication::overrideCursor()->pixmap().size(), QSize(side, side));
         QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
     }
     setScreenCursorScale(1);
-    QCOMPARE(QGuiApplication::overrideCursor()->bitmap().size(), QSize(32, 32));
+    QCOMPARE(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
 }
 
 void StageWindowTest::windowFollowsItsSize()
@@ -284,6 +302,89 @@ void StageWindowTest::closeAsksTheStage()
     QVERIFY(s.window.isVisible());
     s.stage->removeEventFilter(&refuse);
     QVERIFY(s.window.close());
+}
+
+void StageWindowTest::twinNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("plain") << QStringLiteral("\\Bitmap\\Mat\\ok.bmp") << 1 << QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
+    QTest::newRow("2x") << QStringLiteral("\\Bitmap\\Mat\\ok.bmp") << 2 << QStringLiteral("\\Bitmap@2x\\Mat\\ok.png");
+    QTest::newRow("4x, under the data folder") << QStringLiteral("/srv/data\\Bitmap\\Select\\left_01.bmp") << 4
+                                               << QStringLiteral("/srv/data\\Bitmap@4x\\Select\\left_01.png");
+    QTest::newRow("letter case as written") << QStringLiteral("\\bitmap\\mat\\Ok.BMP") << 2
+                                            << QStringLiteral("\\bitmap@2x\\mat\\Ok.png");
+    QTest::newRow("not a picture folder") << QStringLiteral("\\Sound\\Click.wav") << 2 << QStringLiteral("\\Sound\\Click.wav");
+}
+
+void StageWindowTest::twinNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    QFETCH(QString, twin);
+    QCOMPARE(scaledPictureName(name, scale), twin);
+}
+
+void StageWindowTest::nearestPictureScale_data()
+{
+    QTest::addColumn<qreal>("display");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("smaller than the screens") << 0.5 << 1;
+    QTest::newRow("640 x 480") << 1.0 << 1;
+    QTest::newRow("1.4") << 1.4 << 1;
+    QTest::newRow("1024 x 768") << 1.6 << 2;
+    QTest::newRow("1920 x 1080") << 2.25 << 2;
+    QTest::newRow("half way: the sharper") << 3.0 << 4;
+    QTest::newRow("3840 x 2160") << 4.5 << 4;
+    QTest::newRow("beyond") << 8.0 << 4;
+}
+
+void StageWindowTest::nearestPictureScale()
+{
+    QFETCH(qreal, display);
+    QFETCH(int, scale);
+    QCOMPARE(numlab::nearestPictureScale(display), scale);
+}
+
+void StageWindowTest::stageLoadsTheTwinNearestItsScale_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("colour"); // which file was read
+    QTest::addColumn<qreal>("ratio");
+    // A pack with twins at 2x only: 4x falls back on the plain picture.
+    QTest::newRow("640 x 480: plain") << QSize(640, 480) << QColor(Qt::red) << 1.0;
+    QTest::newRow("1024 x 768: 2x") << QSize(1024, 768) << QColor(Qt::green) << 2.0;
+    QTest::newRow("1920 x 1080: 2x") << QSize(1920, 1080) << QColor(Qt::green) << 2.0;
+    QTest::newRow("2880 x 2160: no 4x, plain") << QSize(2880, 2160) << QColor(Qt::red) << 1.0;
+}
+
+void StageWindowTest::stageLoadsTheTwinNearestItsScale()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, ratio);
+    QTemporaryDir data;
+    QDir().mkpath(data.path() + QStringLiteral("/Bitmap/Mat"));
+    QDir().mkpath(data.path() + QStringLiteral("/Bitmap@2x/Mat"));
+    QImage plain(10, 8, QImage::Format_RGB32);
+    plain.fill(Qt::red);
+    QVERIFY(plain.save(data.path() + QStringLiteral("/Bitmap/Mat/ok.bmp"), "BMP"));
+    QImage twin(20, 16, QImage::Format_RGB32);
+    twin.fill(Qt::green);
+    QVERIFY(twin.save(data.path() + QStringLiteral("/Bitmap@2x/Mat/ok.png"), "PNG"));
+
+    ButtonScreen s(size);
+    const QPixmap picture = loadBitmap(data.path() + QStringLiteral("\\Bitmap\\Mat\\ok.bmp"));
+    QCOMPARE(picture.toImage().pixelColor(0, 0), colour);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    // In the screens' coordinates the picture keeps its size.
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(10, 8));
+    // A strip of frames is cut in the screens' pixels whatever the twin.
+    ImageList frames(5, 8);
+    frames.add(picture);
+    QCOMPARE(frames.count(), 2);
+    QCOMPARE(frames.frame(1).deviceIndependentSize(), QSizeF(5, 8));
 }
 
 QTEST_MAIN(StageWindowTest)

@@ -55,6 +55,10 @@ private Q_SLOTS:
     void keepsThePupilsResults();
     void existingIniIsLeftAlone();
     void notPackagedDoesNothing();
+    void systemWideDefault_data();
+    void systemWideDefault();
+    void systemIniBesideThePrefix_data();
+    void systemIniBesideThePrefix();
     void options_data();
     void options();
 };
@@ -115,6 +119,74 @@ void FirstStartTest::notPackagedDoesNothing()
     QVERIFY(!QFileInfo::exists(p.userResults()));
 }
 
+void FirstStartTest::systemWideDefault_data()
+{
+    // The system-wide file's text (%1 stands for the test's root folder),
+    // and the folders the user's INI then names (empty: the usual ones).
+    QTest::addColumn<QByteArray>("systemIni");
+    QTest::addColumn<QString>("hd");
+    QTest::addColumn<QString>("cd");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("a shared results folder") << QByteArray("[MAT]\r\nHD=%1/srv/vysledky\r\n")
+                                             << QStringLiteral("%1/srv/vysledky") << QString() << true;
+    QTest::newRow("both folders, any case") << QByteArray("[mat]\r\nhd = %1/srv/v\r\nCd=%1/opt/data\r\n")
+                                            << QStringLiteral("%1/srv/v") << QStringLiteral("%1/opt/data") << true;
+    QTest::newRow("in the user's home") << QByteArray("[MAT]\r\nHD=~/vysledky\r\n")
+                                        << QStringLiteral("%1/home/vysledky") << QString() << true;
+    QTest::newRow("empty values") << QByteArray("[MAT]\r\nHD=\r\nCD=\r\n") << QString() << QString() << true;
+    QTest::newRow("another section") << QByteArray("[Jine]\r\nHD=/srv\r\n") << QString() << QString() << true;
+    QTest::newRow("a relative folder is refused") << QByteArray("[MAT]\r\nHD=vysledky\r\n") << QString()
+                                                  << QString() << false;
+    QFile shipped(QStringLiteral(NUMLAB_SOURCE_DIR "/packaging/Zorbeta.ini"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QTest::newRow("as the package ships it") << shipped.readAll() << QString() << QString() << true;
+}
+
+void FirstStartTest::systemWideDefault()
+{
+    QFETCH(QByteArray, systemIni);
+    QFETCH(QString, hd);
+    QFETCH(QString, cd);
+    QFETCH(bool, ok);
+    Packaged p;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(p.root.path() + QStringLiteral("/home")));
+    PackagedInstallation inst = packagedInstallationFor(p.bin());
+    QCOMPARE(inst.systemIni, p.root.path() + QStringLiteral("/usr/etc/numlab/Zorbeta.ini"));
+    writeFile(inst.systemIni, systemIni.replace("%1", QFile::encodeName(p.root.path())));
+    const bool prepared = prepareUserInstallation(inst, p.userResults());
+    qputenv("HOME", oldHome);
+
+    QCOMPARE(prepared, ok);
+    if (!ok) {
+        QVERIFY(findIniFile(IniFileName).isEmpty());
+        return;
+    }
+    const QString results = hd.isEmpty() ? p.userResults() : hd.arg(p.root.path());
+    const QString data = cd.isEmpty() ? inst.dataDir : cd.arg(p.root.path());
+    QCOMPARE(readFile(findIniFile(IniFileName)), ("[MAT]\r\nCD=" + data + "\r\nHD=" + results + "\r\n").toUtf8());
+    QCOMPARE(readFile(results + QStringLiteral("/P01do20.res")), QByteArray("initial\r\n"));
+    // The system-wide file stays as the administrator wrote it.
+    QCOMPARE(readFile(inst.systemIni), systemIni);
+}
+
+void FirstStartTest::systemIniBesideThePrefix_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("systemIni");
+    QTest::newRow("the package's /usr") << QStringLiteral("/usr") << QStringLiteral("/etc/numlab/Zorbeta.ini");
+    QTest::newRow("/usr/ with a slash") << QStringLiteral("/usr/") << QStringLiteral("/etc/numlab/Zorbeta.ini");
+    QTest::newRow("/usr/local") << QStringLiteral("/usr/local") << QStringLiteral("/usr/local/etc/numlab/Zorbeta.ini");
+    QTest::newRow("/opt/numlab") << QStringLiteral("/opt/numlab") << QStringLiteral("/opt/numlab/etc/numlab/Zorbeta.ini");
+}
+
+void FirstStartTest::systemIniBesideThePrefix()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, systemIni);
+    QCOMPARE(systemIniOf(prefix), systemIni);
+}
+
 void FirstStartTest::options_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -129,6 +201,17 @@ void FirstStartTest::options_data()
     QTest::newRow("help") << QStringList{"--window", "--help"} << int(O::ShowHelp) << true << false;
     QTest::newRow("short help") << QStringList{"-h"} << int(O::ShowHelp) << false << false;
     QTest::newRow("unknown") << QStringList{"--fullscreen"} << int(O::Error) << false << false;
+    // Qt's own options are read before the application object takes them.
+    QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen", "--window"} << int(O::Run) << true
+                                   << false;
+    QTest::newRow("Qt's display, two dashes") << QStringList{"--display", ":1", "--switch-display"} << int(O::Run)
+                                              << false << true;
+    QTest::newRow("Qt's style with its value") << QStringList{"-style=Fusion", "-reverse"} << int(O::Run) << false
+                                               << false;
+    QTest::newRow("Qt's option's value is not numlab's")
+        << QStringList{"-qwindowtitle", "--window"} << int(O::Run) << false << false;
+    QTest::newRow("unknown after Qt's") << QStringList{"-display", ":1", "--bogus"} << int(O::Error) << false << false;
+    QTest::newRow("a flag of Qt's takes no value") << QStringList{"-reverse=1"} << int(O::Error) << false << false;
 }
 
 void FirstStartTest::options()
@@ -147,8 +230,9 @@ void FirstStartTest::options()
             QVERIFY(parsed.text.contains(QLatin1String(option)));
         QVERIFY(parsed.text.contains(QStringLiteral("Použití")));
     }
+    // The unknown option is named (the last one of each row).
     if (parsed.outcome == ParsedOptions::Outcome::Error)
-        QVERIFY(parsed.text.contains(QStringLiteral("neznámá volba „--fullscreen“")));
+        QVERIFY(parsed.text.contains(QStringLiteral("neznámá volba „%1“").arg(args.last())));
 }
 
 QTEST_GUILESS_MAIN(FirstStartTest)

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void failedChecks();
     void introWaitsTenSeconds();
     void clickedIntroClosesOnceScreensExist();
+    void displayThatCannotSwitch_data();
     void displayThatCannotSwitch();
     void scaledWithoutSwitchByDefault_data();
     void scaledWithoutSwitchByDefault();
@@ -166,17 +167,40 @@ void StartupTest::clickedIntroClosesOnceScreensExist()
     QVERIFY(IntroClicked);
 }
 
+void StartupTest::displayThatCannotSwitch_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("sessionAllows");
+    QTest::addColumn<QString>("text");
+    const QString card = QString(12, QLatin1Char(' ')) +
+                         QStringLiteral("Grafická karta neumožňuje okamžité přepnutí\rdo celoobrazovkového módu.");
+    const QString session = QStringLiteral("V tomto sezení pracovní plochy nelze přepnout\rzobrazovací mód.");
+    const QString inWindow = QStringLiteral(" Aplikace bude spuštěna v okně.");
+    const QString scaled = QStringLiteral(" Aplikace bude spuštěna na celou obrazovku\rse zvětšeným obrazem.");
+    // The message says what then happens: a window only where there is one.
+    QTest::newRow("card, whole screen") << false << true << card + scaled;
+    QTest::newRow("card, --window") << true << true << card + inWindow;
+    QTest::newRow("Wayland, whole screen") << false << false << session + scaled;
+    QTest::newRow("Wayland, --window") << true << false << session + inWindow;
+}
+
 void StartupTest::displayThatCannotSwitch()
 {
+    QFETCH(bool, window);
+    QFETCH(bool, sessionAllows);
+    QFETCH(QString, text);
     Run run;
     run.options.switchDisplay = true;
+    run.options.window = window;
     run.fakes.display.canSwitch = false;
+    run.fakes.display.sessionAllows = sessionAllows;
     run.start();
     QCOMPARE(run.fakes.messages.shown.size(), size_t(1));
     QCOMPARE(run.fakes.messages.shown[0].caption, QStringLiteral("Chyba přepnutí zobrazovacího módu"));
-    QVERIFY(run.fakes.messages.shown[0].text.startsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("Grafická")));
+    QCOMPARE(run.fakes.messages.shown[0].text, text);
     QVERIFY(run.fakes.messages.shown[0].icon == MessageIcon::Information);
     QVERIFY(run.trace.steps.contains(QStringLiteral("message loop")));
+    QCOMPARE(run.trace.stageWindowFullScreen, !window);
 }
 
 void StartupTest::scaledWithoutSwitchByDefault_data()

@@ -26,8 +26,9 @@ CardPictures CardPictures::load()
     // The face lies on the removed card's picture, so its corners match the
     // board.
     pictures.face = pictures.removed.copy();
+    pictures.face.setDevicePixelRatio(pictures.removed.devicePixelRatio());
     QPainter painter(&pictures.face);
-    paintCardFace(painter, pictures.face.size());
+    paintCardFace(painter, pictures.face.deviceIndependentSize().toSize());
     return pictures;
 }
 
