@@ -44,6 +44,18 @@ QStringList record(const char* pupil, int mark, int day, int hour)
                         QString::number(mark), at(day, 9, hour, 0));
 }
 
+// The installation's results folder holding a log of these bytes; returns
+// the log's path.
+QString writeLog(const Installation& inst, const QByteArray& bytes)
+{
+    QDir().mkpath(inst.resultsDir());
+    const QString log = inst.resultsDir() + QStringLiteral("/Vysledky.dat");
+    QFile f(log);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(log));
+    return log;
+}
+
 QString cell(const QTableView* view, int row, int column)
 {
     return view->model()->index(row, column).data().toString();
@@ -58,14 +70,9 @@ private Q_SLOTS:
     {
         Installation inst;
         const QString folder = inst.resultsDir();
-        QVERIFY(QDir().mkpath(folder));
-        const QString log = folder + QStringLiteral("/Vysledky.dat");
-        {
-            QFile f(log);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(logBytes(record("Žofie", 2, 2, 9) + record("Zdeněk", 3, 2, 10) + record("Eva", 1, 3, 9) +
-                             record("Žofie", 4, 3, 11) + record("Eva", 2, 4, 8)));
-        }
+        const QString log = writeLog(inst, logBytes(record("Žofie", 2, 2, 9) + record("Zdeněk", 3, 2, 10) +
+                                                    record("Eva", 1, 3, 9) + record("Žofie", 4, 3, 11) +
+                                                    record("Eva", 2, 4, 8)));
 
         TeacherData data;
         TeacherWindow window(data, Pages);
@@ -122,21 +129,13 @@ private Q_SLOTS:
     void readsAReplacedLogAgain()
     {
         Installation inst;
-        const QString folder = inst.resultsDir();
-        QVERIFY(QDir().mkpath(folder));
-        const QString log = folder + QStringLiteral("/Vysledky.dat");
-        QFile f(log);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(logBytes(record("Eva", 1, 3, 9) + record("Eva", 2, 4, 8)));
-        f.close();
+        writeLog(inst, logBytes(record("Eva", 1, 3, 9) + record("Eva", 2, 4, 8)));
         TeacherData data;
         TeacherWindow window(data, Pages);
-        window.openFolder(folder);
+        window.openFolder(inst.resultsDir());
         auto* table = window.findChild<QTableView*>(QStringLiteral("sessionsTable"));
         QCOMPARE(table->model()->rowCount(), 2);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(logBytes(record("Ben", 3, 1, 9)));
-        f.close();
+        writeLog(inst, logBytes(record("Ben", 3, 1, 9)));
         QTRY_COMPARE(table->model()->rowCount(), 1);
         QCOMPARE(cell(table, 0, SessionModel::Pupil), QStringLiteral("Ben"));
     }

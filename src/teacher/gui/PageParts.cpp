@@ -2,6 +2,8 @@
 
 #include "TeacherData.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QValueAxis>
 
 namespace numlab::teacher {
 
@@ -85,6 +88,21 @@ void fitColumns(QTableView* view, int stretched)
     view->resizeColumnsToContents();
     if (view->model()->columnCount() > stretched)
         view->horizontalHeader()->setSectionResizeMode(stretched, QHeaderView::Stretch);
+}
+
+void replaceChart(QChartView* view, QChart* chart)
+{
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
+QValueAxis* percentAxis()
+{
+    auto* axis = new QValueAxis;
+    axis->setRange(0, 100);
+    axis->setLabelFormat(QStringLiteral("%d %%"));
+    return axis;
 }
 
 void printPage(QWidget* page)

@@ -8,6 +8,10 @@
 class QStandardItemModel;
 class QTableView;
 
+class QChart;
+class QChartView;
+class QValueAxis;
+
 namespace numlab::teacher {
 
 class TeacherData;
@@ -41,6 +45,11 @@ QTableView* figureTable(QStandardItemModel* model, const QString& objectName, QW
 // Figures as wide as they need; the column of names or titles takes the
 // room they leave.
 void fitColumns(QTableView* view, int stretched = 0);
+
+// Shows a new chart in the view; the old one is deleted.
+void replaceChart(QChartView* view, QChart* chart);
+// The axis of shares right: 0 to 100 %.
+QValueAxis* percentAxis();
 
 // Prints the page, scaled to the paper, after the usual print dialog (where
 // printing to a PDF file is offered).

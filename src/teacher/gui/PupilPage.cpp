@@ -157,9 +157,7 @@ void PupilPage::showChart()
     axisX->setFormat(QStringLiteral("d.M.yyyy"));
     axisX->setTitleText(QStringLiteral("Datum"));
     axisX->setTickCount(6);
-    auto* axisY = new QValueAxis;
-    axisY->setRange(0, 100);
-    axisY->setLabelFormat(QStringLiteral("%d %%"));
+    QValueAxis* axisY = percentAxis();
     axisY->setTitleText(QStringLiteral("Správně"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
@@ -188,9 +186,7 @@ void PupilPage::showChart()
         }
         chart->setTitle(QStringLiteral("%1: %2").arg(m_pupil->currentText(), m_chartExercise->currentText()));
     }
-    QChart* old = m_chart->chart();
-    m_chart->setChart(chart);
-    delete old;
+    replaceChart(m_chart, chart);
 }
 
 QWidget* createPupilPage(TeacherData& data, QWidget* parent)
