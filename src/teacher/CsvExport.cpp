@@ -14,9 +14,20 @@ QStringList csvHeader()
             QStringLiteral("Pokusy")};
 }
 
+QString spreadsheetText(const QString& text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 QStringList csvFields(const SessionData& data, const SessionRecord& r)
 {
-    QStringList fields{r.dateShown(), r.timeShown(), data.pupilName(r), data.exerciseTitle(r), data.rangeText(r)};
+    QStringList fields{r.date.isValid() ? r.dateShown() : spreadsheetText(r.dateText),
+                       r.minutes >= 0 ? r.timeShown() : spreadsheetText(r.timeText),
+                       spreadsheetText(data.pupilName(r)), spreadsheetText(data.exerciseTitle(r)),
+                       spreadsheetText(data.rangeText(r))};
     if (r.marked())
         fields << QString::number(r.problems) << QString::number(r.right) << QString::number(r.wrong)
                << (r.mark > 0 ? QString::number(r.mark) : QString()) << QString();

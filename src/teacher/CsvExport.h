@@ -15,6 +15,11 @@ namespace numlab::teacher {
 QStringList csvHeader();
 QStringList csvFields(const SessionData& data, const SessionRecord& record);
 QString csvField(const QString& text);
+// A text from the log as a spreadsheet takes it as text: one that begins
+// like a formula ("=", "+", "-", "@", a tab or carriage return), which a
+// pupil may have typed as a name, gets an apostrophe in front, so opening
+// the file never runs it.
+QString spreadsheetText(const QString& text);
 
 // The whole file: the given records (indices into data.records) in order.
 QByteArray csvBytes(const SessionData& data, const QList<int>& rows);

@@ -123,6 +123,31 @@ private Q_SLOTS:
         QCOMPARE(parseCsv(written + QStringLiteral("\r\n")), QList<QStringList>{QStringList{field}});
     }
 
+    // A name typed like a formula stays text in the spreadsheet.
+    void formulasStayText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << QStringLiteral("Eva") << QStringLiteral("Eva");
+        QTest::newRow("=") << QStringLiteral("=HYPERLINK(\"x\")") << QStringLiteral("'=HYPERLINK(\"x\")");
+        QTest::newRow("+") << QStringLiteral("+1") << QStringLiteral("'+1");
+        QTest::newRow("-") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+        QTest::newRow("@") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+        QTest::newRow("inside") << QStringLiteral("Eva=1") << QStringLiteral("Eva=1");
+    }
+
+    void formulasStayText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        SessionData data;
+        LogParser parser(data);
+        parser.parse(logBytes(markedRecord(name, QStringLiteral("Sčítání dvou čísel"), QStringLiteral("do 20"), 1, 1,
+                                           QStringLiteral("3"), at(1, 9, 8, 0))));
+        QCOMPARE(data.records.size(), 1);
+        QCOMPARE(csvFields(data, data.records.first()).at(2), written);
+    }
+
     void writesWholeOrNothing()
     {
         const SessionData data = sample();
