@@ -47,7 +47,7 @@ inline const QString ReadOnlyReason = QStringLiteral(
 // administrator, since only a newer package may replace it.
 inline const QString PackagedReason = QStringLiteral(
     "Soubor %1 patří k balíčku %2 a oprava jej nesmí přepsat. Nainstalujte novější verzi "
-    "balíčku %2 (správce počítače).");
+    "balíčku %2.");
 // %1 is the path of the backup.
 inline const QString FailedNoRestoreMessage = QStringLiteral(
     "Opravu programu Zorbeta Matematika se nepodařilo nahrát a původní verzi programu se "
