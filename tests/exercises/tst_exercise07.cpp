@@ -139,6 +139,8 @@ void Exercise07Test::do100()
                 QVERIFY(o[3] >= 10 && o[3] <= std::max(10.0, o[2] - 1));
                 sawTenMinusTen = sawTenMinusTen || (o[0] == 10 && o[1] == 10);
                 break;
+            case Operation::Division:
+                QFAIL("exercise 07 has no division");
             }
         }
         QCOMPARE(products, count / 2);
