@@ -398,7 +398,7 @@ void TwoOperandTest::ex04ShippedRangesStayOnLevel()
     // included; "přes 100" multiplies a number of two or more places to a
     // product over 100.
     QFETCH(int, range);
-    const TemplateTable table = packTable(4, range);
+    const TemplateTable table = packTable(layoutOf(4), infoOf(4).range(range)->dataFile);
     for (int page = 0; page < 300; ++page) {
         for (const Shown& p : generate(4, range, 20, table)) {
             const Triple t = completed(4, p);

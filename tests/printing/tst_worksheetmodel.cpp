@@ -405,7 +405,7 @@ void WorksheetModelTest::longRowsAreScaledToFitThePage()
              qPrintable(QStringLiteral("%1..%2").arg(keyInk.left()).arg(keyInk.right())));
 }
 
-Q_DECLARE_METATYPE(numlab::worksheets::Operation)
+Q_DECLARE_METATYPE(numlab::Operation)
 
 void WorksheetModelTest::fractionKeyOfAnyRecord_data()
 {
