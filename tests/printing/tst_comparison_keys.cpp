@@ -207,7 +207,7 @@ void ComparisonKeysTest::shippedUnitSignsBalanced()
     // Over many pages each sign is the answer about a third of the time:
     // clicking every card to the same sign scores no mark.
     QFETCH(int, range);
-    const TemplateTable table = packTable(ex14::info().range(range)->dataFile, ex14::dataLayout());
+    const TemplateTable table = packTable(ex14::dataLayout(), ex14::info().range(range)->dataFile);
     EngineRandomSource random(quint64(1400 + range));
     setRandomSource(&random);
     QHash<QString, int> answers;
@@ -234,7 +234,7 @@ void ComparisonKeysTest::shippedUnequalSidesClose()
     // A wrong side never gives itself away: of two quantities of one sign
     // the larger is at most ten times the smaller.
     QFETCH(int, range);
-    const TemplateTable table = packTable(ex14::info().range(range)->dataFile, ex14::dataLayout());
+    const TemplateTable table = packTable(ex14::dataLayout(), ex14::info().range(range)->dataFile);
     for (int line = 1; line <= table.TemplateCount(); ++line) {
         if (table.templateAt(line, 2) == QLatin1String("="))
             continue;
@@ -261,7 +261,7 @@ void ComparisonKeysTest::negativeQuantitiesCanBeBelowZero()
     // a volume.
     const QStringList belowZero = {QStringLiteral("temperature"), QStringLiteral("length"), QStringLiteral("money"),
                                    QStringLiteral("floor"), QStringLiteral("time")};
-    const TemplateTable table = packTable(ex14::info().range(5)->dataFile, ex14::dataLayout());
+    const TemplateTable table = packTable(ex14::dataLayout(), ex14::info().range(5)->dataFile);
     QHash<QString, int> kinds;
     for (int line = 1; line <= table.TemplateCount(); ++line) {
         for (int side : {1, 3}) {
