@@ -17,22 +17,7 @@ shots="${1:-}"
 "$root/scripts/deps.sh"
 cmake --build "$build" --target numlab numlab-datapack numlab-xshot >/dev/null
 
-tmp="$(mktemp -d)"
-pid=""
-xvfb=""
-weston=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$weston" ] && kill "$weston" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-export HOME="$tmp/home" XDG_DATA_HOME="$tmp/share" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
-export NUMLAB_BIN_DIR="$tmp/bin"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-BUILD_DIR="$build" "$root/scripts/install.sh" >/dev/null
+. "$root/scripts/sandbox.sh"
 numlab="$XDG_DATA_HOME/numlab/numlab"
 results="$XDG_DATA_HOME/numlab"
 xshot="$build/tests/smoke/numlab-xshot"

@@ -9,20 +9,7 @@ set -euo pipefail
 root="$1"
 build="$2"
 shots="${3:-}"
-tmp="$(mktemp -d)"
-pid=""
-xvfb=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-export HOME="$tmp/home" XDG_DATA_HOME="$tmp/share" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
-export NUMLAB_BIN_DIR="$tmp/bin"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-BUILD_DIR="$build" "$root/scripts/install.sh" >/dev/null
+. "$root/scripts/sandbox.sh"
 shot="$build/tests/smoke/numlab-xshot"
 . "$root/scripts/xvfb.sh"
 

@@ -5,18 +5,11 @@
 set -euo pipefail
 root="$1"
 build="$2"
-tmp="$(mktemp -d)"
-trap 'kill $pid 2>/dev/null || true; rm -rf "$tmp"' EXIT
-export HOME="$tmp/home" XDG_DATA_HOME="$tmp/share" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
-export NUMLAB_BIN_DIR="$tmp/bin"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-BUILD_DIR="$build" "$root/scripts/install.sh" >/dev/null
+. "$root/scripts/sandbox.sh"
 grep -q "CD=$XDG_DATA_HOME/numlab/data" "$XDG_CONFIG_HOME/Zorbeta.ini"
 
 . "$root/scripts/xvfb.sh"
 start_xvfb
-trap 'kill $pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 "$XDG_DATA_HOME/numlab/numlab" >"$tmp/out.log" 2>&1 &
 pid=$!
