@@ -3,8 +3,10 @@
 # of several runs under Xvfb at 1920 x 1080 (the screens scaled 2.25 x;
 # NUMLAB_BENCH_DISPLAY=1024x768 chooses another size) on a
 # generated installation:
-#   bare_ms     exec to the first paint of a bare Qt window (the baseline)
-#   intro_ms    exec to the intro painted        target <= 1.5 x bare_ms
+#   bare_ms     exec to the first frame of a bare Qt window covering the
+#               screen, received by the display (the baseline)
+#   intro_ms    exec to the first frame holding the intro, received by the
+#               display                          target <= 1.5 x bare_ms
 #   screens_ms  exec to the long-lived screens   target <= 500 ms
 #   wait_cpu_ms processor time of a 2 s wait     target < 20 ms (1 % of a core)
 #   rss_kb      peak resident memory after start target <= 60 MB
@@ -16,6 +18,14 @@
 #   records_ms  a 50-problem worksheet's records   target <= 5 ms
 #   page_ms     continue clicked to the next page painted   target <= 50 ms
 #   session_MB  peak memory of a whole 50-problem session   target <= 60 MB
+# and, for every exercise that prints, at its last offered range:
+#   worksheet_ms  the setup screen's print button clicked to the last byte
+#               of a 50-problem worksheet's PDF, through the real print
+#               library (the first click loads the library)
+# and, for the memory game at every offered range and board side:
+#   board_ms    a board dealt and painted        target <= 50 ms
+#   turn_ms     a card turned and painted        target <= 50 ms
+#   game_MB     peak memory after five whole games   target <= 60 MB
 # and for numlab-ucitel, the teacher's program, over a school of 500 pupils
 # with 200 sessions each (100,000 records; medians of 3 runs):
 #   open_ms     window created, log read, first page painted  target <= 1000 ms
@@ -70,18 +80,31 @@ cpu=$(median wait_cpu_ms); rss=$(median rss_kb)
 frame=$(grep '^frame_ms ' "$tmp/samples" | awk '{print $2}' | sort -n | tail -n1)
 frame_cpu=$(grep '^frame_cpu_ms ' "$tmp/samples" | awk '{print $2}' | sort -n | tail -n1)
 frames=$(median frames)
-printf 'bare window     %8s ms\n' "$bare"
-printf 'intro painted   %8s ms  (ratio %s, target <= 1.5)\n' "$intro" "$(awk -v a="$intro" -v b="$bare" 'BEGIN{printf "%.2f", a/b}')"
+printf 'bare window     %8s ms  (first frame on the display)\n' "$bare"
+printf 'intro shown     %8s ms  (first frame on the display; ratio %s, target <= 1.5)\n' "$intro" "$(awk -v a="$intro" -v b="$bare" 'BEGIN{printf "%.2f", a/b}')"
 printf 'screens created %8s ms  (target <= 500)\n' "$screens"
 printf 'wait CPU        %8s ms in 2000 ms  (target < 20)\n' "$cpu"
 printf 'peak RSS        %8s kB  (target <= 61440)\n' "$rss"
 printf 'animation frame %8s ms  (longest of 3 runs, %s frames each; target <= 20)\n' "${frame:-n/a}" "$frames"
 printf '  of it CPU     %8s ms  (the program'"'"'s own share, not inflated by a busy machine)\n' "${frame_cpu:-n/a}"
 
-# Class worksheets: 30 variants x 50 problems of exercise 03 in fractions
-# (the largest pages) and their keys, to one PDF, through the real libraries.
+# The real print libraries, for the worksheets below.
 mkdir -p "$tmp/data/Data"
 for lib in Tisk Tisk2 Tisk3; do cp "$build/worksheets/$lib.so" "$tmp/data/Data/$lib.so"; done
+
+# A teacher prints a worksheet: each exercise that prints, at its last range.
+printf '\n%-9s %-6s %13s %8s   (click to the last byte of the PDF)\n' exercise range worksheet_ms PDF_kB
+while read -r line; do
+  [ -n "$line" ] || continue
+  exercise="${line%%:*}"
+  range="${line##* }"
+  : > "$tmp/samples"
+  (NUMLAB_WORKSHEET_PDF="$tmp/worksheet.pdf" run worksheet "$exercise" "$range") 2>/dev/null >> "$tmp/samples" || true
+  printf '%-9s %-6s %13s %8s\n' "$exercise" "$range" "$(median worksheet_ms)" "$(median worksheet_kb)"
+done <<< "$exercises"
+
+# Class worksheets: 30 variants x 50 problems of exercise 03 in fractions
+# (the largest pages) and their keys, to one PDF, through the real libraries.
 for i in 1 2 3; do
   /usr/bin/time -f 'sheets %e %M' -a -o "$tmp/sheets" "$build/tests/teacher_sheets/numlab-class-sheets" \
     --worksheets --exercise 3 --range 6 --count 50 --variants 30 --output "$tmp/class.pdf" >/dev/null
@@ -106,6 +129,17 @@ while read -r line; do
       "$(median session_rss_kb | awk '{ if ($1 == "n/a") print $1; else printf "%.1f", $1 / 1024 }')"
   done
 done <<< "$exercises"
+
+# The memory game: every offered range and board side.
+printf '\n%-9s %-6s %-5s %9s %8s %8s   (targets: 50 ms, 50 ms, 60 MB)\n' exercise range side board_ms turn_ms game_MB
+for range in $("$bench" memory-ranges); do
+  for side in 3 4 5 6; do
+    : > "$tmp/samples"
+    (run memory "$range" "$side") 2>/dev/null >> "$tmp/samples" || true
+    printf '%-9s %-6s %-5s %9s %8s %8s\n' 15 "$range" "$side" "$(median board_ms)" "$(median turn_ms)" \
+      "$(median game_rss_kb | awk '{ if ($1 == "n/a") print $1; else printf "%.1f", $1 / 1024 }')"
+  done
+done
 
 # The teacher's program.
 teacher_bench="$build/tests/teacher/numlab-ucitel-bench"

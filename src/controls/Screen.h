@@ -13,8 +13,24 @@ class Screen : public QWidget {
 public:
     explicit Screen(const QString& objectName, QWidget* parent = nullptr);
 
-    void setBackground(const QPixmap& picture) { m_background = picture; update(); }
-    const QPixmap& background() const { return m_background; }
+    void setBackground(const QPixmap& picture)
+    {
+        m_backgroundName.clear();
+        m_background = picture;
+        update();
+    }
+    // A data-pack picture (named as loadBitmap takes it) as the background,
+    // checked now (a missing one is a FileError now), loaded when the screen
+    // is shown and held only while it is on top: at a large display's scale
+    // a background is 5 to 20 MB, and most screens are hidden or covered
+    // most of the time. Seen again, the screen loads it at the display's
+    // scale of that moment.
+    void setBackgroundPicture(const QString& name);
+    // The background shown, or shown once the screen is (loaded again if
+    // the screen let it go while hidden).
+    const QPixmap& background() const;
+    // Whether the background picture is held now (not let go).
+    bool holdsBackground() const { return !m_background.isNull(); }
     void setBackgroundColor(const QColor& c) { m_color = c; update(); }
 
     // Show on top of the other screens / hide.
@@ -30,9 +46,15 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    QPixmap m_background;
+    // Drops a background loaded by name (hidden or covered screens).
+    void letBackgroundGo();
+
+    mutable QPixmap m_background;
+    QString m_backgroundName;
     QColor m_color = QColor(33, 89, 140);
     bool m_freeOnClose = false;
 };

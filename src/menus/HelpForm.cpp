@@ -20,7 +20,7 @@ THelpForm::THelpForm(QWidget* parent) : Screen(QStringLiteral("HelpForm"), paren
 
 void THelpForm::showHelp()
 {
-    setBackground(loadBitmap(HelpBitmapPath));
+    setBackgroundPicture(HelpBitmapPath);
     showScreen();
 }
 

@@ -13,7 +13,7 @@ TIntroForm* IntroForm = nullptr;
 TIntroForm::TIntroForm(QWidget* parent) : Screen(QStringLiteral("IntroForm"), parent)
 {
     setBackgroundColor(QColor(33, 89, 140));
-    setBackground(loadBitmap(DataDir + QStringLiteral("\\Bitmap\\Intro\\bckgrnd.bmp")));
+    setBackgroundPicture(DataDir + QStringLiteral("\\Bitmap\\Intro\\bckgrnd.bmp"));
     setFreeOnClose(true);
     IntroClicked = false;
     IntroForm = this;

@@ -115,7 +115,7 @@ void TSelectForm::FormCreate()
     if (NumlabApplication* app = NumlabApplication::instance())
         app->setErrorHandler(AppOnException);
 
-    setBackground(loadBitmap(DataDir + selectPicture(QStringLiteral("bckgrnd.bmp"))));
+    setBackgroundPicture(DataDir + selectPicture(QStringLiteral("bckgrnd.bmp")));
 
     ILKonecON = std::make_shared<ImageList>(91, 75);
     ILKonecOUT = std::make_shared<ImageList>(91, 75);
@@ -126,7 +126,7 @@ void TSelectForm::FormCreate()
     IKonec->loadPicture(selectPicture(QStringLiteral("konec.bmp")));
 
     for (int exercise = 1; exercise <= ExerciseCount; ++exercise)
-        ILSample.add(loadBitmap(DataDir + selectPicture(QStringLiteral("smpl_%1.bmp").arg(twoDigits(exercise)))));
+        checkBitmap(samplePicture(exercise));
 }
 
 void TSelectForm::ILeftClick(int category)
@@ -172,6 +172,11 @@ void TSelectForm::IRightClick(int slot)
         RightClick(exercise, slot);
 }
 
+QString TSelectForm::samplePicture(int exercise)
+{
+    return DataDir + selectPicture(QStringLiteral("smpl_%1.bmp").arg(twoDigits(exercise)));
+}
+
 int TSelectForm::sampleTop(int exercise)
 {
     return exercise <= 9 ? 303 : 280;
@@ -179,12 +184,12 @@ int TSelectForm::sampleTop(int exercise)
 
 void TSelectForm::ShowSample(int exercise)
 {
-    if (exercise < 1 || exercise > ILSample.count())
+    if (exercise < 1 || exercise > ExerciseCount)
         return;
     const int top = sampleTop(exercise);
     if (Sample->y() != top)
         Sample->move(Sample->x(), top);
-    Sample->setPicture(ILSample.frame(exercise - 1));
+    Sample->setPicture(loadBitmap(samplePicture(exercise)));
     Sample->repaint();
 }
 

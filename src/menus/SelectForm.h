@@ -31,7 +31,9 @@ public:
     TObrazek* IZorbeta = nullptr;
     std::shared_ptr<ImageList> ILKonecON;
     std::shared_ptr<ImageList> ILKonecOUT;
-    ImageList ILSample{299, 159};
+    // The exercise samples are checked when the screen is made and loaded
+    // one at a time as shown: all fifteen at a large display's scale would
+    // hold 11 MB (45 MB at four times the size).
     TXJustOne* XJustOne1 = nullptr;
 
     // The category shown on the right, 1 to 6; 0 until one is chosen.
@@ -55,6 +57,8 @@ public:
 
     // The sample's top for an exercise: 303 for 01 to 09, 280 for 10 to 15.
     static int sampleTop(int exercise);
+    // The sample picture of an exercise (1 to 15), as loadBitmap takes it.
+    static QString samplePicture(int exercise);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

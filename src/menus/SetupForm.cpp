@@ -171,7 +171,7 @@ void TSetupForm::FormCreate()
     session().NumberRange = 0;
     session().ProblemCount = 0;
 
-    setBackground(loadBitmap(DataDir + setupPicture(QStringLiteral("bckgrnd.bmp"))));
+    setBackgroundPicture(DataDir + setupPicture(QStringLiteral("bckgrnd.bmp")));
 
     ILZpetON = std::make_shared<ImageList>(91, 75);
     ILZpetOUT = std::make_shared<ImageList>(91, 75);

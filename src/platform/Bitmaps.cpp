@@ -1,5 +1,7 @@
 #include "Bitmaps.h"
 
+#include <malloc.h>
+
 #include "Errors.h"
 #include "Paths.h"
 #include "StageWindow.h"
@@ -76,6 +78,21 @@ QPixmap loadBitmap(const QString& name)
     if (image.isNull())
         throw FileError(QStringLiteral("Cannot load picture %1").arg(name), {path});
     return QPixmap::fromImage(image);
+}
+
+void returnFreedPicturesToSystem()
+{
+    // Blocks from 1 MB on (a picture of about 500 x 500 pixels) are mapped
+    // one by one and unmapped when freed; a fixed threshold also turns off
+    // the library's raising of it.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+}
+
+void checkBitmap(const QString& name)
+{
+    const QString path = nativePath(name);
+    if (!QImageReader(path).canRead())
+        throw FileError(QStringLiteral("Cannot load picture %1").arg(name), {path});
 }
 
 } // namespace numlab

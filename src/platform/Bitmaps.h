@@ -31,5 +31,15 @@ void setPictureScale(int scale);
 // Loads a picture named as in nativePath() (DataDir + "\Bitmap\Mat\ok.bmp"),
 // its twin at pictureScale() where the data pack has one.
 QPixmap loadBitmap(const QString& name);
+// Throws the FileError loadBitmap would for a picture that is missing or not
+// a picture at all, reading no more than its header.
+void checkBitmap(const QString& name);
+
+// Makes freed picture memory go back to the system at once. The screens let
+// go of large pictures (backgrounds at a large display's scale, 5 to 20 MB)
+// while hidden; with the C library's default, which starts serving such
+// sizes from its own heap once one was freed, that memory stayed with the
+// program. Called first thing in main.
+void returnFreedPicturesToSystem();
 
 } // namespace numlab

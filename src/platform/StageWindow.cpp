@@ -1,5 +1,6 @@
 #include "StageWindow.h"
 
+#include "Clock.h"
 #include "Cursors.h"
 #include "Stage.h"
 #include "StageDialogs.h"
@@ -21,6 +22,10 @@ namespace numlab {
 namespace {
 
 StageWindow* g_window = nullptr;
+
+// How long showing the window waits for the display at most: a window
+// manager that never shows it (another workspace) must not hold the start.
+constexpr int ExposeWaitMilliseconds = 1000;
 
 // Hands the stage the screen pixel under the centre of the display pixel the
 // pointer is on. The view reports the display pixel's corner, and the
@@ -130,6 +135,7 @@ void StageWindow::showOnWholeScreen(QScreen* screen)
     setScreen(screen);
     followScreen(screen);
     coverScreen();
+    waitUntilExposed();
 }
 
 void StageWindow::showAsWindow()
@@ -149,6 +155,26 @@ void StageWindow::showAsWindow()
     move(room.center() - QPoint(size.width() / 2, size.height() / 2));
     setMinimumSize(StageScreenWidth / 4, StageScreenHeight / 4);
     showNormal();
+    waitUntilExposed();
+}
+
+void StageWindow::waitUntilExposed()
+{
+    QWindow* handle = windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    // The wait looks at the window again whenever the display reports it.
+    struct ExposeWaker : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Expose)
+                clock().wake();
+            return false;
+        }
+    } waker;
+    handle->installEventFilter(&waker);
+    clock().waitUntil(clock().tickCount() + ExposeWaitMilliseconds, [handle] { return handle->isExposed(); });
+    handle->removeEventFilter(&waker);
 }
 
 void StageWindow::followScreen(QScreen* screen)

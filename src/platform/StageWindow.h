@@ -36,6 +36,10 @@ public:
     void showOnWholeScreen(QScreen* screen = nullptr);
     // An ordinary resizable window, centred on the monitor under the pointer.
     void showAsWindow();
+    // Both return once the display shows the window (or after a second):
+    // a screen painted at once afterwards, like the intro before the long
+    // work of the start, reaches the display at once. A window not shown
+    // yet takes no paint at all, so the intro would wait for that work.
 
     const StageFit& fit() const { return m_fit; }
     Stage* stage() const;
@@ -49,6 +53,7 @@ private:
     void refit();
     void followScreen(QScreen* screen);
     void coverScreen();
+    void waitUntilExposed();
 
     QPointer<Stage> m_stage;
     QGraphicsProxyWidget* m_proxy = nullptr;

@@ -83,7 +83,7 @@ TTabulkaForm::TTabulkaForm(const QString& objectName, const QString& backgroundP
                            const QList<Column>& columns, QWidget* parent)
     : Screen(objectName, parent), m_columns(columns)
 {
-    setBackground(loadBitmap(DataDir + backgroundPicture));
+    setBackgroundPicture(DataDir + backgroundPicture);
 
     IZpet = new TTarvoImage2Btn(this, QStringLiteral("IZpet"));
     IZpet->place(546, 5, 91, 75);

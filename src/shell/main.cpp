@@ -1,5 +1,6 @@
 // numlab: arithmetic practice for primary-school pupils.
 #include "../exercises/Exercises.h"
+#include "../platform/Bitmaps.h"
 #include "../platform/Cursors.h"
 #include "../platform/DisplayMode.h"
 #include "../platform/InstanceLock.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     // the first sound included): past a file-size limit a write fails and is
     // reported instead of killing the program.
     numlab::ignoreFileSizeSignal();
+    numlab::returnFreedPicturesToSystem();
     // The command line is read before the application object connects to
     // the display: --help and a mistyped option need none (over SSH, in
     // scripts).

@@ -1,17 +1,29 @@
 // numlab-bench MODE: measurements for scripts/bench.sh, run under Xvfb.
 //   start  program start on the installation of the INI file: prints the
-//          milliseconds from exec (NUMLAB_BENCH_T0, ns) to the intro painted
-//          and to the long-lived screens created, and the peak RSS in kB
-//   bare   a bare Qt window: milliseconds from exec to its first paint
+//          milliseconds from exec (NUMLAB_BENCH_T0, ns) to the first frame
+//          holding the intro received by the display, and to the long-lived
+//          screens created, and the peak RSS in kB
+//   bare   a bare Qt window covering the whole screen, painted black:
+//          milliseconds from exec to its first frame received by the display
 //   wait   processor time used during WaitMilliseconds(2000)
 //   records|page|session EXERCISE RANGE   the exercise measurements of
 //          ExerciseBench.cpp, after program start
+//   worksheet EXERCISE RANGE   the print button of the setup screen clicked
+//          (50 problems) to the worksheet's PDF written whole by the real
+//          print library (NUMLAB_WORKSHEET_PDF names the file)
+//   memory RANGE SIDE   the memory game on a board of that side: new board
+//          and card turn to painted, and a whole game's peak memory
 //   animation  program start, then the continue animation of exercise 01 on
 //          the scaled stage: the longest frame (the window's update, drawn
 //          and sent to the display) in ms, and the frame count
 //   ranges the exercises and ranges the exercise measurements cover, one
 //          line "NN: R R ..." per exercise: every range the catalogue offers
 //          of every exercise that prints a worksheet
+//   memory-ranges  the ranges the memory game offers, on one line
+//
+// A frame counts as received by the display once the server has answered a
+// round trip sent after the window's contents were handed to it: the X
+// server handles requests in order, so the picture is then on the screen.
 #include "ExerciseBench.h"
 #include "exercises/Exercises.h"
 #include "exercises/framework/ExerciseScreen.h"
@@ -19,20 +31,24 @@
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
 #include "platform/Messages.h"
+#include "platform/Stage.h"
 #include "platform/StageWindow.h"
 #include "common/Application.h"
 #include "common/Shared.h"
 #include "menus/IntroForm.h"
 #include "shell/Startup.h"
 #include "platform/Locale.h"
+#include "platform/Bitmaps.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <sys/resource.h>
 
@@ -63,11 +79,52 @@ double threadCpuMs()
 }
 
 // Times every update of the stage's window: one frame of an animation is
-// one such update (the scene drawn and sent to the display).
+// one such update (the scene drawn and sent to the display). It also watches
+// for the first frame that shows what a measurement waits for.
 class BenchApplication : public NumlabApplication {
 public:
     using NumlabApplication::NumlabApplication;
+
+    // Prints "<name> <ms since exec>" once the first frame painted on
+    // `target` while `ready()` holds has reached the display.
+    void watchFirstFrame(const char* name, std::function<QWidget*()> target, std::function<bool()> ready)
+    {
+        m_probeName = name;
+        m_probeTarget = std::move(target);
+        m_probeReady = std::move(ready);
+    }
+
+    // A frame painted by a direct repaint() has been flushed by the time the
+    // call returns; the start-up steps call this after theirs.
+    void reportPaintedFrame()
+    {
+        if (m_paintDepth > 0)
+            reportFrame();
+    }
+
     bool notify(QObject* receiver, QEvent* event) override
+    {
+        const int depth = ++m_depth;
+        if (m_probeTarget && !m_reported && event->type() == QEvent::Paint && m_paintDepth == 0) {
+            if (QWidget* target = m_probeTarget(); target && receiver == target && m_probeReady())
+                m_paintDepth = depth;
+        }
+        const bool handled = timedNotify(receiver, event);
+        --m_depth;
+        // The event that caused the paint returns only after the window's
+        // backing store was flushed to the display.
+        if (m_paintDepth > depth)
+            reportFrame();
+        return handled;
+    }
+
+    bool timing = false;
+    double longestFrameMs = 0;
+    double longestFrameCpuMs = 0;
+    int frames = 0;
+
+private:
+    bool timedNotify(QObject* receiver, QEvent* event)
     {
         if (!timing || event->type() != QEvent::UpdateRequest || receiver != StageWindow::instance())
             return NumlabApplication::notify(receiver, event);
@@ -81,15 +138,41 @@ public:
         ++frames;
         return handled;
     }
-    bool timing = false;
-    double longestFrameMs = 0;
-    double longestFrameCpuMs = 0;
-    int frames = 0;
+
+    void reportFrame()
+    {
+        m_paintDepth = 0;
+        if (m_reported)
+            return;
+        m_reported = true;
+        // The answer to a round trip comes after every request sent before it.
+        QGuiApplication::sync();
+        std::printf("%s %.1f\n", m_probeName, msSinceExec());
+        std::fflush(stdout);
+        if (m_onReported)
+            m_onReported();
+    }
+
+public:
+    std::function<void()> m_onReported;
+
+private:
+    const char* m_probeName = "";
+    std::function<QWidget*()> m_probeTarget;
+    std::function<bool()> m_probeReady;
+    int m_depth = 0;
+    int m_paintDepth = 0;
+    bool m_reported = false;
 };
+
+BenchApplication* benchApp()
+{
+    return static_cast<BenchApplication*>(NumlabApplication::instance());
+}
 
 void playContinueAnimation()
 {
-    auto* app = static_cast<BenchApplication*>(NumlabApplication::instance());
+    BenchApplication* app = benchApp();
     session().ExerciseNumber = 1;
     session().NumberRange = 2;
     session().ProblemCount = 10;
@@ -119,7 +202,8 @@ void onStep(const char* step)
 {
     const QByteArray s(step);
     if (s == "intro shown") {
-        std::printf("intro_ms %.1f\n", msSinceExec());
+        // Painted at once while shown: the frame is on the display by now.
+        benchApp()->reportPaintedFrame();
         // No figure measures the intro's ten seconds: every run goes on as
         // if the intro were clicked (a whole benchmark waited them out some
         // two hundred times).
@@ -147,19 +231,7 @@ void onStep(const char* step)
 
 class BareWindow : public QWidget {
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), Qt::black);
-        if (!m_done) {
-            m_done = true;
-            std::printf("bare_ms %.1f\n", msSinceExec());
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-    }
-
-private:
-    bool m_done = false;
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
 double cpuMs()
@@ -187,15 +259,30 @@ void printOfferedRanges()
 
 int main(int argc, char** argv)
 {
+    // As the program's own main does.
+    returnFreedPicturesToSystem();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("start");
     // The catalogue alone: no display needed.
     if (mode == "ranges") {
         printOfferedRanges();
         return 0;
     }
+    if (mode == "memory-ranges") {
+        for (int range = 1; range <= RangeCount; ++range) {
+            if (rangeOffered(MemoryGameExercise, range))
+                std::printf("%d ", range);
+        }
+        std::printf("\n");
+        return 0;
+    }
     BenchApplication app(argc, argv);
     if (mode == "bare") {
+        // Shown the way the stage's window is: over the whole screen, sized
+        // by hand as no window manager runs.
         BareWindow w;
+        app.watchFirstFrame("bare_ms", [&w] { return &w; }, [] { return true; });
+        app.m_onReported = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+        w.setGeometry(QGuiApplication::primaryScreen()->geometry());
         w.showFullScreen();
         return app.exec();
     }
@@ -205,7 +292,7 @@ int main(int argc, char** argv)
         std::printf("wait_cpu_ms %.1f\n", cpuMs() - before);
         return 0;
     }
-    if (mode == "records" || mode == "page" || mode == "session") {
+    if (mode == "records" || mode == "page" || mode == "session" || mode == "worksheet" || mode == "memory") {
         g_exerciseMode = mode;
         g_exercise = argc > 2 ? std::atoi(argv[2]) : 0;
         g_range = argc > 3 ? std::atoi(argv[3]) : 0;
@@ -217,6 +304,15 @@ int main(int argc, char** argv)
     installCzechLocale();
     loadConfiguration();
     startTrace = onStep;
+    if (mode == "start") {
+        app.watchFirstFrame(
+            "intro_ms", [] { return StageWindow::instance() ? StageWindow::instance()->viewport() : nullptr; },
+            [] {
+                Stage* stage = Stage::instance();
+                auto* intro = stage ? stage->findChild<TIntroForm*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+                return intro && intro->isVisible();
+            });
+    }
     if (mode == "animation") {
         g_animation = true;
         registerExercises();

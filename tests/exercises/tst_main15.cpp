@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "ScreenFixtures.h"
 #include "exercises/ex15/Main15.h"
+#include "exercises/framework/Signs.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Paths.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void newBoardDuringThePause();
     void newBoardDuringTheContinueAnimation();
     void tooFewRecordsOnTheBoard();
+    void cardsShowTheScreensTimesDot();
 
 private:
     TMainForm15* open(int range, int board, const QString& name = QStringLiteral("Eva"));
@@ -602,6 +604,32 @@ void Main15Test::tooFewRecordsOnTheBoard()
     QVERIFY(m_env.fakes().messages.shown.empty());
 }
 
+// The data files write "·" for times; a card shows the dot of every other
+// screen, so "5 ∙ 10" looks the same on a card as in exercise 04.
+void Main15Test::cardsShowTheScreensTimesDot()
+{
+    const QChar middleDot(0x00B7);
+    QPointer<TMainForm15> form = open(3, 6);
+    QVERIFY(form);
+    bool seen = false;
+    for (int board = 0; board < 20 && !seen; ++board) {
+        if (board > 0)
+            form->INoveClick();
+        const ex15::Deal& deal = form->game().deal();
+        for (int k = 1; k <= ex15::cardCount(6); ++k) {
+            if (k == ex15::centreCard(6))
+                continue;
+            const QString shown = form->topLabel(k)->text() + form->bottomLabel(k)->text();
+            QVERIFY2(!shown.contains(middleDot), qPrintable(shown));
+            if ((deal.faces[size_t(k)].top + deal.faces[size_t(k)].bottom).contains(middleDot)) {
+                QVERIFY2(shown.contains(signs::Times), qPrintable(shown));
+                seen = true;
+            }
+        }
+    }
+    QVERIFY2(seen, "no card of the shipped over-100 data multiplies");
+}
+
 int main(int argc, char** argv)
 {
     NumlabApplication app(argc, argv);
@@ -612,3 +640,4 @@ int main(int argc, char** argv)
 }
 
 #include "tst_main15.moc"
+

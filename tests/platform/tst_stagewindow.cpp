@@ -7,6 +7,7 @@
 #include "controls/Screen.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
+#include "platform/Errors.h"
 #include "platform/Stage.h"
 #include "platform/StageScale.h"
 #include "platform/StageWindow.h"
@@ -53,6 +54,20 @@ struct ButtonScreen {
     QWidget* viewport() { return window.viewport(); }
 };
 
+// A data pack in `folder` with one picture, Bitmap/Mat/<name>.bmp, red and
+// of `size`, and its twin at 2x only, green (so a test sees which was read).
+bool writeRedPictureWithGreenTwin(const QString& folder, const QString& name, QSize size)
+{
+    QDir().mkpath(folder + QStringLiteral("/Bitmap/Mat"));
+    QDir().mkpath(folder + QStringLiteral("/Bitmap@2x/Mat"));
+    QImage plain(size, QImage::Format_RGB32);
+    plain.fill(Qt::red);
+    QImage twin(size * 2, QImage::Format_RGB32);
+    twin.fill(Qt::green);
+    return plain.save(folder + QStringLiteral("/Bitmap/Mat/%1.bmp").arg(name), "BMP") &&
+           twin.save(folder + QStringLiteral("/Bitmap@2x/Mat/%1.png").arg(name), "PNG");
+}
+
 // The first display pixel whose centre lies at or right of the screen
 // coordinate x (on one axis), for a fit.
 int firstPixelFrom(qreal screenX, qreal offset, qreal scale)
@@ -82,6 +97,9 @@ private Q_SLOTS:
     void nearestPictureScale();
     void stageLoadsTheTwinNearestItsScale_data();
     void stageLoadsTheTwinNearestItsScale();
+    void shownWindowIsOnTheDisplay_data();
+    void shownWindowIsOnTheDisplay();
+    void onlyTheTopScreenHoldsItsBackground();
 };
 
 void StageWindowTest::fit_data()
@@ -365,14 +383,7 @@ void StageWindowTest::stageLoadsTheTwinNearestItsScale()
     QFETCH(QColor, colour);
     QFETCH(qreal, ratio);
     QTemporaryDir data;
-    QDir().mkpath(data.path() + QStringLiteral("/Bitmap/Mat"));
-    QDir().mkpath(data.path() + QStringLiteral("/Bitmap@2x/Mat"));
-    QImage plain(10, 8, QImage::Format_RGB32);
-    plain.fill(Qt::red);
-    QVERIFY(plain.save(data.path() + QStringLiteral("/Bitmap/Mat/ok.bmp"), "BMP"));
-    QImage twin(20, 16, QImage::Format_RGB32);
-    twin.fill(Qt::green);
-    QVERIFY(twin.save(data.path() + QStringLiteral("/Bitmap@2x/Mat/ok.png"), "PNG"));
+    QVERIFY(writeRedPictureWithGreenTwin(data.path(), QStringLiteral("ok"), QSize(10, 8)));
 
     ButtonScreen s(size);
     const QPixmap picture = loadBitmap(data.path() + QStringLiteral("\\Bitmap\\Mat\\ok.bmp"));
@@ -385,6 +396,65 @@ void StageWindowTest::stageLoadsTheTwinNearestItsScale()
     frames.add(picture);
     QCOMPARE(frames.count(), 2);
     QCOMPARE(frames.frame(1).deviceIndependentSize(), QSizeF(5, 8));
+}
+
+void StageWindowTest::shownWindowIsOnTheDisplay_data()
+{
+    QTest::addColumn<bool>("wholeScreen");
+    QTest::newRow("whole screen") << true;
+    QTest::newRow("window") << false;
+}
+
+// The intro is painted at once after the window is shown, before the long
+// work of the start: the display must show the window by then, or the paint
+// is dropped and the intro appears only after that work.
+void StageWindowTest::shownWindowIsOnTheDisplay()
+{
+    QFETCH(bool, wholeScreen);
+    auto* stage = new Stage;
+    StageWindow window(stage);
+    if (wholeScreen)
+        window.showOnWholeScreen();
+    else
+        window.showAsWindow();
+    QVERIFY(window.windowHandle());
+    QVERIFY(window.windowHandle()->isExposed());
+    delete stage;
+}
+
+// A background is held only by the screen on top: covered and hidden screens
+// let theirs go and load it again, at the scale of that moment, when seen.
+void StageWindowTest::onlyTheTopScreenHoldsItsBackground()
+{
+    QTemporaryDir data;
+    QVERIFY(writeRedPictureWithGreenTwin(data.path(), QStringLiteral("bckgrnd"), QSize(640, 480)));
+    const QString name = data.path() + QStringLiteral("\\Bitmap\\Mat\\bckgrnd.bmp");
+
+    ButtonScreen s(QSize(640, 480));
+    auto* below = new Screen(QStringLiteral("Below"), s.stage);
+    auto* above = new Screen(QStringLiteral("Above"), s.stage);
+    // Made hidden: checked, not loaded.
+    below->setBackgroundPicture(name);
+    above->setBackgroundPicture(name);
+    QVERIFY(!below->holdsBackground() && !above->holdsBackground());
+    QVERIFY_THROWS_EXCEPTION(FileError, below->setBackgroundPicture(data.path() + QStringLiteral("\\nic.bmp")));
+
+    below->showScreen();
+    QVERIFY(below->holdsBackground());
+    QCOMPARE(below->background().devicePixelRatio(), 1.0);
+    above->showScreen();
+    QVERIFY(above->holdsBackground());
+    QVERIFY(!below->holdsBackground());
+    QVERIFY(below->isVisible());
+
+    // Uncovered on a larger display: painted again with the sharper twin.
+    s.window.resize(1280, 960);
+    QTRY_COMPARE(s.window.fit().scale, 2.0);
+    above->hideScreen();
+    QVERIFY(!above->holdsBackground());
+    QTRY_VERIFY(below->holdsBackground());
+    QCOMPARE(below->background().devicePixelRatio(), 2.0);
+    QCOMPARE(below->background().toImage().pixelColor(0, 0), QColor(Qt::green));
 }
 
 QTEST_MAIN(StageWindowTest)

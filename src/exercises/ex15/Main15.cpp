@@ -1,6 +1,7 @@
 #include "Main15.h"
 
 #include "controls/ScreenFont.h"
+#include "exercises/framework/Signs.h"
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
 #include "results/ResultsTable.h"
@@ -114,8 +115,9 @@ void TMainForm15::Vygeneruj()
     const Deal deal = ex15::Vygeneruj(m_boardSize, m_table);
     m_game.newBoard(deal);
     for (int k = 1; k <= cardCount(m_boardSize); ++k) {
-        m_top[size_t(k)]->setText(deal.faces[size_t(k)].top);
-        m_bottom[size_t(k)]->setText(deal.faces[size_t(k)].bottom);
+        // The data files write "·" for times; the cards show the screens' dot.
+        m_top[size_t(k)]->setText(signs::shownOperation(deal.faces[size_t(k)].top));
+        m_bottom[size_t(k)]->setText(signs::shownOperation(deal.faces[size_t(k)].bottom));
     }
     showBoard();
 }

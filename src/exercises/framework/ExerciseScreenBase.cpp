@@ -127,7 +127,7 @@ void ExerciseScreenBase::FormCreate()
 
 void ExerciseScreenBase::loadTopRow()
 {
-    setBackground(loadBitmap(DataDir + matPicture("bckgrnd.bmp")));
+    setBackgroundPicture(DataDir + matPicture("bckgrnd.bmp"));
     T->loadPicture(m_info.titleBitmap());
     m_continue.load(setupPicture("pokrac1.bmp"), setupPicture("pokrac2.bmp"));
     m_continue.update(false);
