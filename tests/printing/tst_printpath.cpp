@@ -23,6 +23,7 @@
 #include "exercises/ex14/Exercise14.h"
 #include "menus/ExerciseCatalog.h"
 #include "menus/SetupForm.h"
+#include "platform/Paths.h"
 #include "printing/WorksheetData.h"
 #include "common/Application.h"
 #include "common/Shared.h"
@@ -88,6 +89,8 @@ private slots:
     void screenPrintsWhatThePrintFunctionGives();
     void catalogueEntryGivesTheSameRecords_data();
     void catalogueEntryGivesTheSameRecords();
+    void missingDataFileStopsThePrint_data();
+    void missingDataFileStopsThePrint();
 
 private:
     ScreenTestEnvironment m_env;
@@ -118,9 +121,10 @@ void PrintPathTest::cleanup()
     m_env.endTest();
 }
 
-// Every exercise that prints, every range the catalogue offers it; the count
+// Every exercise that prints, every range the catalogue offers it (with
+// `readingData`, only those whose worksheet reads a data file); the count
 // button and the seed vary from row to row.
-static void printableRows()
+static void printableRows(bool readingData = false)
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("range");
@@ -130,6 +134,8 @@ static void printableRows()
             continue;
         for (int range = 1; range <= RangeCount; ++range) {
             if (!rangeOffered(exercise, range) || !print::printEntryPointFor(exercise, range))
+                continue;
+            if (readingData && worksheetDataFiles(*exerciseInfo(exercise), range).isEmpty())
                 continue;
             QTest::addRow("%02d range %d", exercise, range) << exercise << range << 1 + (exercise + range) % 5;
         }
@@ -192,6 +198,31 @@ void PrintPathTest::catalogueEntryGivesTheSameRecords()
     if (!expected.extra.isEmpty())
         QCOMPARE(bytesOf(sheet.extra), expected.extra);
     QCOMPARE(sheet.kind, print::findEntryPoint(print::printEntryPointFor(exercise, range))->kind);
+}
+
+void PrintPathTest::missingDataFileStopsThePrint_data()
+{
+    printableRows(true);
+}
+
+// The print function reads the range's data file itself: without it nothing
+// is printed and the teacher is told which file is missing, as on screen.
+void PrintPathTest::missingDataFileStopsThePrint()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, range);
+    QFETCH(int, k);
+    const ExerciseInfo* info = exerciseInfo(exercise);
+    QVERIFY(info);
+    const QString file = nativePath(DataDir + worksheetDataFiles(*info, range).first());
+    const QString aside = file + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(file, aside));
+    QVERIFY(chooseOnSetup(exercise, range, k, QStringLiteral("Ema")));
+    QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
+    QVERIFY(QFile::rename(aside, file));
+    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
+    QCOMPARE(m_env.fakes().messages.shown[0].text, dataFileErrorText(file));
+    QVERIFY(recordedCalls(m_recording).isEmpty());
 }
 
 int main(int argc, char** argv)

@@ -133,8 +133,8 @@ void ExerciseScreen::printPath()
         return;
     RangeTitle = rangeCaption(numberRange());
     m_session.emplace(session().ProblemCount, PageRules{MaxProblems, 0});
-    loadRangeData(m_templates, rangeSettings());
-    checkRangeData(m_templates);
+    // The print function reads and checks the range's data file itself (a
+    // damaged one is the same FileError as on screen), so it is read once.
     VytiskniSestavu(entryPoint, std::min(session().ProblemCount, MaxProblems));
 }
 
