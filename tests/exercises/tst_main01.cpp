@@ -7,6 +7,7 @@
 #include "../printing/InstallPrintLibraries.h"
 #include "ScreenFixtures.h"
 #include "TestSupport.h"
+#include "TwoOperandAnswers.h"
 #include "DataPack.h"
 #include "exercises/Exercises.h"
 #include "exercises/ex01/Main01.h"
@@ -54,22 +55,14 @@ const QString OkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
 const QString KoPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
 
 // What the pupil types for a right answer: one box, or numerator and
-// denominator in lowest terms.
+// denominator in lowest terms (the family's answers, TwoOperandAnswers.h).
 QStringList rightAnswer(const Problem& p, bool fractions)
 {
-    const ex01::ProblemRecord& r = p.record;
     if (fractions) {
-        const long long n = std::llround(r.A * r.D + r.C * r.B);
-        const long long m = std::llround(r.B * r.D);
-        const long long g = std::gcd(n, m);
-        return {QString::number(n / g), QString::number(m / g)};
+        const LowestTerms f = fractionResult(1, p.record);
+        return {QString::number(f.numerator), QString::number(f.denominator)};
     }
-    double v = 0;
-    switch (p.missing) {
-    case Missing::Sum: v = r.A + r.B; break;
-    case Missing::SecondAddend: v = r.C - r.A; break;
-    case Missing::FirstAddend: v = r.C - r.B; break;
-    }
+    const double v = missingNumber(1, p.record, p.missingSlot());
     return {floatToText(std::nearbyint(v * 1e9) / 1e9)};
 }
 
