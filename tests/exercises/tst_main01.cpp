@@ -1,9 +1,10 @@
-// The exercise screen of exercise 01 on the real screens (its whole rounds in
-// every range are in the two-operand family's table, tst_twooperand_screens):
-// a one-page session, the check and its marks, new set, back (also while the
-// continue animation plays), help, the scratch pads, answers that are no
-// number, a data file that can never give a problem, and the print path
-// through the real print library.
+// The exercise screen of exercise 01 on the real screens, what it alone
+// shows: a one-page session through the whole-session driver, its problems'
+// places on the papers, the scratch pads sliding, data files that can never
+// give a problem or give a bare 0, and its worksheet's problems read back
+// from the PDF. Its whole rounds in every range, and what every screen of
+// the two-operand family does (check, new set, back, help, hover, print
+// failures), are rows of tst_twooperand_screens.
 #include "../printing/InstallPrintLibraries.h"
 #include "ScreenFixtures.h"
 #include "TestSupport.h"
@@ -80,14 +81,6 @@ TMujEdit* box(const TMainForm01* form, int k, int i = 0)
     return form->problemControls(k).answers.at(size_t(i));
 }
 
-int playedCount(const RecordingSoundPlayer& sound, const QString& name)
-{
-    int n = 0;
-    for (const QString& p : sound.played)
-        n += p.endsWith(name, Qt::CaseInsensitive);
-    return n;
-}
-
 } // namespace
 
 class Main01Test : public QObject {
@@ -98,25 +91,13 @@ private Q_SLOTS:
     void cleanup();
 
     void tenProblemsAreOnePage();
-    void emptyCheckMarksEverythingWrong();
-    void newSetBeforeCheckMarksNothing();
-    void checkAnimatesContinue();
-    void backAfterLastCheckRecordsNothing();
-    void backDuringContinueAnimation();
-    void answersThatAreNoNumberAreWrong_data();
-    void answersThatAreNoNumberAreWrong();
     void layoutOnThePapers_data();
     void layoutOnThePapers();
     void scratchPadsSlide();
-    void padsOnlyInFractionRange();
-    void titleOpensHelp();
-    void hoverConvention();
     void impossibleDataFileIsReported();
     void givenZeroKeepsTheBoxOnTheMissingSlot();
     void printWritesWorksheet_data();
     void printWritesWorksheet();
-    void printerFailureClosesScreen();
-    void printWithoutLibraryReturnsToSetup();
 
 private:
     // Setup screen of exercise 01: range, count button k (10 k problems),
@@ -212,143 +193,6 @@ void Main01Test::tenProblemsAreOnePage()
     QCOMPARE(run.right, 9);
     QCOMPARE(run.wrong, 1);
     QCOMPARE(recordedSession(1, 1, QStringLiteral("Eva"), run, rowsBefore), QString());
-}
-
-void Main01Test::emptyCheckMarksEverythingWrong()
-{
-    TMainForm01* form = openExercise(2, 2);
-    QVERIFY(form);
-    check(form);
-    for (int k = 1; k <= 20; ++k)
-        QVERIFY(shows(form->problemControls(k).mark, KoPicture));
-    QCOMPARE(form->RightCount(), 0);
-    QCOMPARE(form->WrongCount(), 20);
-}
-
-void Main01Test::newSetBeforeCheckMarksNothing()
-{
-    TMainForm01* form = openExercise(3, 2);
-    QVERIFY(form);
-    answerPage(form);
-    std::vector<QString> before;
-    for (const Problem& p : form->Problems())
-        before.push_back(p.labels[0] + p.labels[1] + p.labels[2]);
-    QTest::mouseClick(form->INove, Qt::LeftButton);
-    std::vector<QString> after;
-    for (const Problem& p : form->Problems())
-        after.push_back(p.labels[0] + p.labels[1] + p.labels[2]);
-    QVERIFY(before != after);
-    QCOMPARE(form->state(), PageState::Answering);
-    QCOMPARE(form->RightCount(), 0);
-    QCOMPARE(form->WrongCount(), 0);
-    QCOMPARE(form->RemainingCount(), 20);
-    for (int k = 1; k <= 20; ++k) {
-        QVERIFY(form->problemControls(k).mark->picture().isNull());
-        QVERIFY(box(form, k)->text().isEmpty());
-        // The box sits on the new problem's missing slot.
-        const Problem& p = form->Problems()[size_t(k - 1)];
-        QCOMPARE(box(form, k)->geometry(), form->problemControls(k).labels[size_t(p.missingSlot())]->geometry());
-    }
-    QVERIFY(!form->IPokracuj->isEnabled());
-}
-
-void Main01Test::checkAnimatesContinue()
-{
-    TMainForm01* form = openExercise(1, 1);
-    QVERIFY(form);
-    QCOMPARE(form->continueFrameCount(), 23);
-    QVERIFY(shows(form->IPokracuj, QStringLiteral("\\Bitmap\\Setup\\pokrac1.bmp")));
-    const int waitsBefore = m_env.fakes().clock.waits;
-    const qint64 ticksBefore = m_env.fakes().clock.ticks;
-    bool disabledWhilePlaying = true;
-    m_env.fakes().clock.duringWait = [&] { disabledWhilePlaying = disabledWhilePlaying && !form->IPokracuj->isEnabled(); };
-    check(form);
-    m_env.fakes().clock.duringWait = nullptr;
-    QCOMPARE(m_env.fakes().clock.waits - waitsBefore, 23);
-    QVERIFY(m_env.fakes().clock.ticks - ticksBefore >= 23 * 20);
-    QVERIFY(disabledWhilePlaying);
-    QVERIFY(form->IPokracuj->isEnabled());
-    QVERIFY(shows(form->IKontr, QStringLiteral("\\Bitmap\\Mat\\mkont.bmp")));
-    QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
-}
-
-void Main01Test::backAfterLastCheckRecordsNothing()
-{
-    const QStringList rows = readTextLines(resultsFile(1));
-    QPointer<TMainForm01> form = openExercise(1, 1);
-    QVERIFY(form);
-    answerPage(form);
-    check(form);
-    QTest::mouseClick(form->IZpet, Qt::LeftButton);
-    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
-    flushDeletes();
-    QVERIFY(!form);
-    QCOMPARE(readTextLines(resultsFile(1)), rows);
-    QVERIFY(sessionLogLines().isEmpty());
-}
-
-void Main01Test::backDuringContinueAnimation()
-{
-    const QStringList rows = readTextLines(resultsFile(1));
-    QPointer<TMainForm01> form = openExercise(1, 1);
-    QVERIFY(form);
-    answerPage(form);
-    int waits = 0;
-    bool hiddenAtOnce = false;
-    bool keptWhileChecking = false;
-    m_env.fakes().clock.duringWait = [&] {
-        if (++waits == 5 && form) {
-            QTest::mouseClick(form->IZpet, Qt::LeftButton);
-            hiddenAtOnce = !form->isVisible() && m_env.program().stage.topScreen() == SetupForm;
-            // The check still runs on the screen: it must outlive this.
-            flushDeletes();
-            keptWhileChecking = !form.isNull();
-        }
-    };
-    check(form);
-    m_env.fakes().clock.duringWait = nullptr;
-    QVERIFY(hiddenAtOnce);
-    QVERIFY(keptWhileChecking);
-    // The animation stopped at once.
-    QVERIFY(waits < 7);
-    flushDeletes();
-    QVERIFY(!form);
-    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
-    QCOMPARE(readTextLines(resultsFile(1)), rows);
-    QVERIFY(sessionLogLines().isEmpty());
-    QVERIFY(m_env.fakes().messages.shown.empty());
-    // And the setup screen goes on working.
-    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
-    QVERIFY(qobject_cast<TMainForm01*>(m_env.program().stage.topScreen()));
-}
-
-void Main01Test::answersThatAreNoNumberAreWrong_data()
-{
-    QTest::addColumn<int>("range");
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("minus alone") << 1 << QStringLiteral("-");
-    QTest::newRow("minus alone, negatives") << 5 << QStringLiteral("-");
-    QTest::newRow("comma alone") << 4 << QStringLiteral(",");
-    QTest::newRow("too long") << 3 << QString(400, QLatin1Char('9'));
-    QTest::newRow("fraction minus alone") << 6 << QStringLiteral("-");
-}
-
-void Main01Test::answersThatAreNoNumberAreWrong()
-{
-    QFETCH(int, range);
-    QFETCH(QString, typed);
-    TMainForm01* form = openExercise(range, 1);
-    QVERIFY(form);
-    answerPage(form, {}, {1});
-    for (int i = 0; i < int(form->problemControls(1).answers.size()); ++i)
-        QTest::keyClicks(box(form, 1, i), typed);
-    check(form);
-    QVERIFY(shows(form->problemControls(1).mark, KoPicture));
-    QVERIFY(shows(form->problemControls(2).mark, OkPicture));
-    QCOMPARE(form->RightCount(), 9);
-    QCOMPARE(form->WrongCount(), 1);
-    QVERIFY(m_env.fakes().messages.shown.empty());
-    QVERIFY(!NumlabApplication::instance()->terminateRequested());
 }
 
 // ---- layout -------------------------------------------------------------------
@@ -470,64 +314,6 @@ void Main01Test::scratchPadsSlide()
     QCOMPARE(form->Stitek->boxes[0]->text(), QStringLiteral("abc"));
 }
 
-void Main01Test::padsOnlyInFractionRange()
-{
-    TMainForm01* form = openExercise(4, 1);
-    QVERIFY(form);
-    QVERIFY(!form->Stitek->isVisible());
-    QVERIFY(!form->PStitek->isVisible());
-}
-
-void Main01Test::titleOpensHelp()
-{
-    TMainForm01* form = openExercise(1, 1);
-    QVERIFY(form);
-    for (TObrazek* title : {form->T, form->TT}) {
-        const int clicks = playedCount(m_env.fakes().sound, QStringLiteral("Click.wav"));
-        QTest::mouseClick(title, Qt::LeftButton);
-        QCOMPARE(playedCount(m_env.fakes().sound, QStringLiteral("Click.wav")), clicks + 1);
-        QCOMPARE(m_env.program().stage.topScreen(), HelpForm);
-        QCOMPARE(HelpForm->HelpBitmapPath, DataDir + QStringLiteral("\\Bitmap\\Help\\help01.bmp"));
-        QTest::mouseClick(HelpForm, Qt::LeftButton);
-        QCOMPARE(m_env.program().stage.topScreen(), form);
-    }
-    // The table button shows the table over the exercise; its back returns.
-    QTest::mouseClick(form->ITabulka, Qt::LeftButton);
-    QCOMPARE(m_env.program().stage.topScreen(), Tabulka1Form);
-    QTest::mouseClick(Tabulka1Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
-    QCOMPARE(m_env.program().stage.topScreen(), form);
-}
-
-void Main01Test::hoverConvention()
-{
-    TMainForm01* form = openExercise(6, 1);
-    QVERIFY(form);
-    auto hover = [&](QWidget* w) {
-        QTest::mouseMove(form, Neutral);
-        setScreenCursor(ScreenCursor::Pointer);
-        const int enters = playedCount(m_env.fakes().sound, QStringLiteral("Enter.wav"));
-        QTest::mouseMove(w);
-        return playedCount(m_env.fakes().sound, QStringLiteral("Enter.wav")) - enters;
-    };
-    for (TTarvoImage2Btn* b : {form->IKontr, form->INove, form->ITabulka, form->IZpet}) {
-        QCOMPARE(hover(b), 1);
-        QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
-        // Its highlighted twin shows while the pointer is over it.
-        QVERIFY(shows(b, highlightName(QStringLiteral("\\Bitmap\\Mat\\%1.bmp")
-                                           .arg(b == form->IKontr ? "mkont" : b == form->INove ? "mnove"
-                                                                          : b == form->ITabulka ? "mtab" : "mzpet"))));
-        QTest::mouseMove(form, Neutral);
-        QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
-    }
-    QCOMPARE(hover(form->T), 1);
-    QCOMPARE(currentScreenCursor(), ScreenCursor::Help);
-    QCOMPARE(hover(form->Stitek->tab), 1);
-    QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
-    // The unavailable continue button neither sounds nor shows the hand.
-    QCOMPARE(hover(form->IPokracuj), 0);
-    QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
-}
-
 // ---- failures -------------------------------------------------------------------
 
 void Main01Test::impossibleDataFileIsReported()
@@ -627,36 +413,6 @@ void Main01Test::printWritesWorksheet()
                                           QStringLiteral("(\\s|$)"));
         QVERIFY2(sequence.match(text).hasMatch(), qPrintable(QStringLiteral("problem %1").arg(i + 1)));
     }
-}
-
-void Main01Test::printerFailureClosesScreen()
-{
-    // A PDF that cannot be written is a printer failure.
-    qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(m_env.installation().root() + QStringLiteral("/no/such/dir/x.pdf")));
-    chooseOnSetup(1, 2, QStringLiteral("Eva"));
-    QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
-    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
-    QCOMPARE(m_env.fakes().messages.shown[0].caption, PrintWarningCaption);
-    QCOMPARE(m_env.fakes().messages.shown[0].text, PrintWarningText);
-    QCOMPARE(m_env.fakes().messages.shown[0].icon, MessageIcon::Information);
-    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
-    flushDeletes();
-    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
-    QVERIFY(!NumlabApplication::instance()->terminateRequested());
-}
-
-void Main01Test::printWithoutLibraryReturnsToSetup()
-{
-    const QString library = printLibraryPath(QStringLiteral("\\Data\\Tisk.dll"));
-    const QString aside = library + QStringLiteral(".aside");
-    QVERIFY(QFile::rename(library, aside));
-    chooseOnSetup(2, 1, QStringLiteral("Eva"));
-    QTest::mouseClick(SetupForm->ITiskni, Qt::LeftButton);
-    QFile::rename(aside, library);
-    QVERIFY(m_env.fakes().messages.shown.empty());
-    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
-    flushDeletes();
-    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
 }
 
 int main(int argc, char** argv)

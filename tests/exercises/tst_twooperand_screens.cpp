@@ -3,7 +3,11 @@
 // log, in every range each exercise offers; the numbers, signs and answer
 // boxes on their slotLayout (exercise 05's reversed forms and its range 4
 // layout), the marks, the scratch pads of the fraction range, and the print
-// path through the real print library.
+// path through the real print library. Then, for each of the four, what
+// every exercise screen does: an empty check, new set, the continue
+// animation, back (also during it), answers that are no number, help and
+// the table, the pointer over the buttons, and a print that fails or finds
+// no library. What exercise 01 alone shows is in tst_main01.
 #include "../printing/InstallPrintLibraries.h"
 #include "ScreenFixtures.h"
 #include "TestSupport.h"
@@ -18,6 +22,10 @@
 #include "exercises/framework/Signs.h"
 #include "menus/ExerciseCatalog.h"
 #include "menus/SelectForm.h"
+#include "controls/Pictures.h"
+#include "printing/PrintLibrary.h"
+#include "platform/Cursors.h"
+#include "menus/HelpForm.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
@@ -33,6 +41,7 @@
 #include "common/Shared.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -111,6 +120,46 @@ QStringList wrongAnswer(int exercise, const Shown& p, bool fractions)
     return {floatToText(textToFloat(right[0]) + 1)};
 }
 
+const QString OkPicture = QStringLiteral("\\Bitmap\\Mat\\ok.bmp");
+const QString KoPicture = QStringLiteral("\\Bitmap\\Mat\\ko.bmp");
+
+TMujEdit* box(const ExerciseScreen* form, int k, int i = 0)
+{
+    return form->problemControls(k).answers.at(size_t(i));
+}
+
+// Types the answers of the page: right ones except for the problems in
+// `wrong` (a wrong number) and `empty` (nothing typed).
+void answerPage(ExerciseScreen* form, int exercise, const QList<int>& wrong = {}, const QList<int>& empty = {})
+{
+    const bool fractions = session().NumberRange == 6;
+    const std::vector<Shown> problems = problemsOn(form);
+    for (int k = 1; k <= form->ShownCount(); ++k) {
+        if (empty.contains(k))
+            continue;
+        const Shown& p = problems[size_t(k - 1)];
+        const QStringList texts = wrong.contains(k) ? wrongAnswer(exercise, p, fractions) : rightAnswer(exercise, p, fractions);
+        for (int i = 0; i < texts.size(); ++i)
+            QTest::keyClicks(box(form, k, i), texts[i]);
+    }
+}
+
+int playedCount(const RecordingSoundPlayer& sound, const QString& name)
+{
+    int n = 0;
+    for (const QString& p : sound.played)
+        n += p.endsWith(name, Qt::CaseInsensitive);
+    return n;
+}
+
+// One row per exercise of the family.
+void familyRows()
+{
+    QTest::addColumn<int>("exercise");
+    for (int exercise : {1, 2, 4, 5})
+        QTest::addRow("%02d", exercise) << exercise;
+}
+
 } // namespace
 
 class TwoOperandScreensTest : public QObject {
@@ -126,12 +175,34 @@ private Q_SLOTS:
     void printWritesWorksheet_data();
     void printWritesWorksheet();
 
+    void emptyCheckMarksEverythingWrong_data() { familyRows(); }
+    void emptyCheckMarksEverythingWrong();
+    void newSetBeforeCheckMarksNothing_data() { familyRows(); }
+    void newSetBeforeCheckMarksNothing();
+    void checkAnimatesContinue_data() { familyRows(); }
+    void checkAnimatesContinue();
+    void backAfterLastCheckRecordsNothing_data() { familyRows(); }
+    void backAfterLastCheckRecordsNothing();
+    void backDuringContinueAnimation_data() { familyRows(); }
+    void backDuringContinueAnimation();
+    void answersThatAreNoNumberAreWrong_data();
+    void answersThatAreNoNumberAreWrong();
+    void titleOpensHelp_data() { familyRows(); }
+    void titleOpensHelp();
+    void hoverConvention_data() { familyRows(); }
+    void hoverConvention();
+    void printerFailureClosesScreen_data() { familyRows(); }
+    void printerFailureClosesScreen();
+    void printWithoutLibraryReturnsToSetup_data() { familyRows(); }
+    void printWithoutLibraryReturnsToSetup();
+
 private:
     ExerciseScreen* openExercise(int exercise, int range, int k, const QString& name, bool print = false);
     QString resultsFile(int exercise, int range) const
     {
         return ResultsDir + QLatin1Char('\\') + infoOf(exercise).resultsFile(range);
     }
+    QStringList sessionLogLines() const { return readTextLines(ResultsDir + QStringLiteral("\\Vysledky.dat")); }
 
     ScreenTestEnvironment m_env;
 };
@@ -336,6 +407,244 @@ void TwoOperandScreensTest::printWritesWorksheet()
     const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(infoOf(exercise).title()), qPrintable(text.left(200)));
     QVERIFY(text.contains(QStringLiteral("30.")) && !text.contains(QStringLiteral("31.")));
+}
+
+// ---- what every exercise screen does, for each of the four ------------------
+
+void TwoOperandScreensTest::emptyCheckMarksEverythingWrong()
+{
+    QFETCH(int, exercise);
+    ExerciseScreen* form = openExercise(exercise, 2, 2, QStringLiteral("Eva"));
+    QVERIFY(form);
+    QTest::mouseClick(form->IKontr, Qt::LeftButton);
+    for (int k = 1; k <= 20; ++k)
+        QVERIFY(shows(form->problemControls(k).mark, KoPicture));
+    QCOMPARE(form->RightCount(), 0);
+    QCOMPARE(form->WrongCount(), 20);
+}
+
+void TwoOperandScreensTest::newSetBeforeCheckMarksNothing()
+{
+    QFETCH(int, exercise);
+    ExerciseScreen* form = openExercise(exercise, 3, 2, QStringLiteral("Eva"));
+    QVERIFY(form);
+    answerPage(form, exercise);
+    const auto texts = [&] {
+        QStringList all;
+        for (const Shown& p : problemsOn(form))
+            all << p.labels[0] + p.labels[1] + p.labels[2];
+        return all;
+    };
+    const QStringList before = texts();
+    QTest::mouseClick(form->INove, Qt::LeftButton);
+    QVERIFY(texts() != before);
+    QCOMPARE(form->state(), PageState::Answering);
+    QCOMPARE(form->RightCount(), 0);
+    QCOMPARE(form->WrongCount(), 0);
+    QCOMPARE(form->RemainingCount(), 20);
+    const std::vector<Shown> problems = problemsOn(form);
+    for (int k = 1; k <= 20; ++k) {
+        QVERIFY(form->problemControls(k).mark->picture().isNull());
+        QVERIFY(box(form, k)->text().isEmpty());
+        // The box sits on the new problem's missing slot.
+        const int slot = problems[size_t(k - 1)].slot;
+        QCOMPARE(box(form, k)->pos(), form->problemControls(k).labels[size_t(slot)]->pos());
+    }
+    QVERIFY(!form->IPokracuj->isEnabled());
+}
+
+void TwoOperandScreensTest::checkAnimatesContinue()
+{
+    QFETCH(int, exercise);
+    ExerciseScreen* form = openExercise(exercise, 2, 1, QStringLiteral("Eva"));
+    QVERIFY(form);
+    QCOMPARE(form->continueFrameCount(), 23);
+    QVERIFY(shows(form->IPokracuj, QStringLiteral("\\Bitmap\\Setup\\pokrac1.bmp")));
+    const int waitsBefore = m_env.fakes().clock.waits;
+    const qint64 ticksBefore = m_env.fakes().clock.ticks;
+    bool disabledWhilePlaying = true;
+    m_env.fakes().clock.duringWait = [&] { disabledWhilePlaying = disabledWhilePlaying && !form->IPokracuj->isEnabled(); };
+    QTest::mouseClick(form->IKontr, Qt::LeftButton);
+    m_env.fakes().clock.duringWait = nullptr;
+    QCOMPARE(m_env.fakes().clock.waits - waitsBefore, 23);
+    QVERIFY(m_env.fakes().clock.ticks - ticksBefore >= 23 * 20);
+    QVERIFY(disabledWhilePlaying);
+    QVERIFY(form->IPokracuj->isEnabled());
+    QVERIFY(shows(form->IKontr, QStringLiteral("\\Bitmap\\Mat\\mkont.bmp")));
+    QTest::mouseClick(form->IPokracuj, Qt::LeftButton);
+}
+
+void TwoOperandScreensTest::backAfterLastCheckRecordsNothing()
+{
+    QFETCH(int, exercise);
+    const QStringList rows = readTextLines(resultsFile(exercise, 2));
+    QPointer<ExerciseScreen> form = openExercise(exercise, 2, 1, QStringLiteral("Eva"));
+    QVERIFY(form);
+    answerPage(form, exercise);
+    QTest::mouseClick(form->IKontr, Qt::LeftButton);
+    QTest::mouseClick(form->IZpet, Qt::LeftButton);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
+    flushDeletes();
+    QVERIFY(!form);
+    QCOMPARE(readTextLines(resultsFile(exercise, 2)), rows);
+    QVERIFY(sessionLogLines().isEmpty());
+}
+
+void TwoOperandScreensTest::backDuringContinueAnimation()
+{
+    QFETCH(int, exercise);
+    const QStringList rows = readTextLines(resultsFile(exercise, 2));
+    QPointer<ExerciseScreen> form = openExercise(exercise, 2, 1, QStringLiteral("Eva"));
+    QVERIFY(form);
+    answerPage(form, exercise);
+    int waits = 0;
+    bool hiddenAtOnce = false;
+    bool keptWhileChecking = false;
+    m_env.fakes().clock.duringWait = [&] {
+        if (++waits == 5 && form) {
+            QTest::mouseClick(form->IZpet, Qt::LeftButton);
+            hiddenAtOnce = !form->isVisible() && m_env.program().stage.topScreen() == SetupForm;
+            // The check still runs on the screen: it must outlive this.
+            flushDeletes();
+            keptWhileChecking = !form.isNull();
+        }
+    };
+    QTest::mouseClick(form->IKontr, Qt::LeftButton);
+    m_env.fakes().clock.duringWait = nullptr;
+    QVERIFY(hiddenAtOnce);
+    QVERIFY(keptWhileChecking);
+    // The animation stopped at once.
+    QVERIFY(waits < 7);
+    flushDeletes();
+    QVERIFY(!form);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
+    QCOMPARE(readTextLines(resultsFile(exercise, 2)), rows);
+    QVERIFY(sessionLogLines().isEmpty());
+    QVERIFY(m_env.fakes().messages.shown.empty());
+    // And the setup screen goes on working.
+    QTest::mouseClick(SetupForm->IPokracuj, Qt::LeftButton);
+    auto* next = qobject_cast<ExerciseScreen*>(m_env.program().stage.topScreen());
+    QVERIFY(next);
+    QCOMPARE(next->objectName(), QStringLiteral("MainForm0%1").arg(exercise));
+}
+
+void TwoOperandScreensTest::answersThatAreNoNumberAreWrong_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QString>("typed");
+    for (int exercise : {1, 2, 4, 5}) {
+        const auto row = [&](const char* what, int range, const QString& typed) {
+            if (rangeOffered(exercise, range))
+                QTest::addRow("%02d %s", exercise, what) << exercise << range << typed;
+        };
+        row("minus alone", 1, QStringLiteral("-"));
+        row("minus alone, negatives", 5, QStringLiteral("-"));
+        row("comma alone", 4, QStringLiteral(","));
+        row("too long", 3, QString(400, QLatin1Char('9')));
+        row("fraction minus alone", 6, QStringLiteral("-"));
+    }
+}
+
+void TwoOperandScreensTest::answersThatAreNoNumberAreWrong()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, range);
+    QFETCH(QString, typed);
+    ExerciseScreen* form = openExercise(exercise, range, 1, QStringLiteral("Eva"));
+    QVERIFY(form);
+    answerPage(form, exercise, {}, {1});
+    for (int i = 0; i < int(form->problemControls(1).answers.size()); ++i)
+        QTest::keyClicks(box(form, 1, i), typed);
+    QTest::mouseClick(form->IKontr, Qt::LeftButton);
+    QVERIFY(shows(form->problemControls(1).mark, KoPicture));
+    QVERIFY(shows(form->problemControls(2).mark, OkPicture));
+    QCOMPARE(form->RightCount(), 9);
+    QCOMPARE(form->WrongCount(), 1);
+    QVERIFY(m_env.fakes().messages.shown.empty());
+    QVERIFY(!NumlabApplication::instance()->terminateRequested());
+}
+
+void TwoOperandScreensTest::titleOpensHelp()
+{
+    QFETCH(int, exercise);
+    ExerciseScreen* form = openExercise(exercise, 2, 1, QStringLiteral("Eva"));
+    QVERIFY(form);
+    for (TObrazek* title : {form->T, form->TT}) {
+        const int clicks = playedCount(m_env.fakes().sound, QStringLiteral("Click.wav"));
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(playedCount(m_env.fakes().sound, QStringLiteral("Click.wav")), clicks + 1);
+        QCOMPARE(m_env.program().stage.topScreen(), HelpForm);
+        QCOMPARE(HelpForm->HelpBitmapPath, DataDir + QStringLiteral("\\Bitmap\\Help\\help0%1.bmp").arg(exercise));
+        QTest::mouseClick(HelpForm, Qt::LeftButton);
+        QCOMPARE(m_env.program().stage.topScreen(), form);
+    }
+    // The table button shows the table over the exercise; its back returns.
+    QTest::mouseClick(form->ITabulka, Qt::LeftButton);
+    QCOMPARE(m_env.program().stage.topScreen(), Tabulka1Form);
+    QTest::mouseClick(Tabulka1Form->findChild<QWidget*>(QStringLiteral("IZpet")), Qt::LeftButton);
+    QCOMPARE(m_env.program().stage.topScreen(), form);
+}
+
+void TwoOperandScreensTest::hoverConvention()
+{
+    QFETCH(int, exercise);
+    ExerciseScreen* form = openExercise(exercise, 6, 1, QStringLiteral("Eva"));
+    QVERIFY(form);
+    auto hover = [&](QWidget* w) {
+        QTest::mouseMove(form, Neutral);
+        setScreenCursor(ScreenCursor::Pointer);
+        const int enters = playedCount(m_env.fakes().sound, QStringLiteral("Enter.wav"));
+        QTest::mouseMove(w);
+        return playedCount(m_env.fakes().sound, QStringLiteral("Enter.wav")) - enters;
+    };
+    const std::pair<TTarvoImage2Btn*, const char*> buttons[] = {
+        {form->IKontr, "mkont"}, {form->INove, "mnove"}, {form->ITabulka, "mtab"}, {form->IZpet, "mzpet"}};
+    for (const auto& [button, picture] : buttons) {
+        QCOMPARE(hover(button), 1);
+        QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
+        // Its highlighted twin shows while the pointer is over it.
+        QVERIFY(shows(button, highlightName(QStringLiteral("\\Bitmap\\Mat\\%1.bmp").arg(QLatin1String(picture)))));
+        QTest::mouseMove(form, Neutral);
+        QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
+    }
+    QCOMPARE(hover(form->T), 1);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Help);
+    QCOMPARE(hover(form->Stitek->tab), 1);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Hand);
+    // The unavailable continue button neither sounds nor shows the hand.
+    QCOMPARE(hover(form->IPokracuj), 0);
+    QCOMPARE(currentScreenCursor(), ScreenCursor::Pointer);
+}
+
+void TwoOperandScreensTest::printerFailureClosesScreen()
+{
+    QFETCH(int, exercise);
+    // A PDF that cannot be written is a printer failure.
+    qputenv("NUMLAB_WORKSHEET_PDF", QFile::encodeName(m_env.installation().root() + QStringLiteral("/no/such/dir/x.pdf")));
+    QVERIFY(!openExercise(exercise, 2, 2, QStringLiteral("Eva"), true));
+    QCOMPARE(m_env.fakes().messages.shown.size(), size_t(1));
+    QCOMPARE(m_env.fakes().messages.shown[0].caption, PrintWarningCaption);
+    QCOMPARE(m_env.fakes().messages.shown[0].text, PrintWarningText);
+    QCOMPARE(m_env.fakes().messages.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
+    flushDeletes();
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
+    QVERIFY(!NumlabApplication::instance()->terminateRequested());
+}
+
+void TwoOperandScreensTest::printWithoutLibraryReturnsToSetup()
+{
+    QFETCH(int, exercise);
+    const QString library = printLibraryPath(infoOf(exercise).printLibrary());
+    const QString aside = library + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(library, aside));
+    QVERIFY(!openExercise(exercise, 2, 1, QStringLiteral("Eva"), true));
+    QVERIFY(QFile::rename(aside, library));
+    QVERIFY(m_env.fakes().messages.shown.empty());
+    QCOMPARE(m_env.program().stage.topScreen(), SetupForm);
+    flushDeletes();
+    QVERIFY(m_env.program().stage.findChildren<ExerciseScreen*>().isEmpty());
 }
 
 int main(int argc, char** argv)
