@@ -79,9 +79,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The data pack as numlab-datapack writes it.
-        m_install = std::make_unique<Installation>();
-        m_install->writeStandardIni();
-        m_install->writeFullPack();
+        m_install = installWholePack();
     }
     void init()
     {

@@ -272,9 +272,7 @@ void MenusTest::initTestCase()
     // A lock directory of our own, so no real copy and no other test meets ours.
     m_runtime = std::make_unique<PrivateRuntimeDir>();
     QVERIFY(m_runtime->isValid());
-    m_install = std::make_unique<Installation>();
-    m_install->writeStandardIni();
-    m_install->writeFullPack();
+    m_install = installWholePack();
 }
 
 void MenusTest::init()

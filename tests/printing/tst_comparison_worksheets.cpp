@@ -76,9 +76,7 @@ void ComparisonWorksheetsTest::initTestCase()
 void ComparisonWorksheetsTest::init()
 {
     m_fakes = std::make_unique<Fakes>();
-    m_installation = std::make_unique<Installation>();
-    m_installation->writeStandardIni();
-    m_installation->writeFullPack();
+    m_installation = installWholePack();
     m_installation->load();
     QVERIFY(installPrintLibraries(m_installation->dataDir()));
     m_random.seed(QTest::currentDataTag() ? qHash(QByteArray(QTest::currentDataTag())) : 1);

@@ -23,9 +23,7 @@ private slots:
     void init()
     {
         m_fakes = std::make_unique<Fakes>();
-        m_installation = std::make_unique<Installation>();
-        m_installation->writeStandardIni();
-        m_installation->writeFullPack();
+        m_installation = installWholePack();
         m_installation->load();
         QVERIFY(installPrintLibraries(m_installation->dataDir()));
         setRandomSource(&m_random);

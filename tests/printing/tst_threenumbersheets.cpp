@@ -82,9 +82,7 @@ void ThreeNumberSheetsTest::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QFAIL("pdftotext is missing: scripts/deps.sh installs poppler-utils");
-    m_installation = std::make_unique<Installation>();
-    m_installation->writeStandardIni();
-    m_installation->writeFullPack();
+    m_installation = installWholePack();
     QVERIFY(installPrintLibraries(m_installation->dataDir()));
 }
 

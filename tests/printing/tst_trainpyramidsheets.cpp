@@ -79,9 +79,7 @@ private:
 
 void TrainPyramidSheetsTest::initTestCase()
 {
-    m_installation = std::make_unique<Installation>();
-    m_installation->writeStandardIni();
-    m_installation->writeFullPack();
+    m_installation = installWholePack();
 }
 
 void TrainPyramidSheetsTest::init()

@@ -84,9 +84,7 @@ void TwoOperandWorksheetsTest::initTestCase()
         QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QFAIL("pdftotext is missing: scripts/deps.sh installs poppler-utils");
     m_fakes = std::make_unique<Fakes>();
-    m_installation = std::make_unique<Installation>();
-    m_installation->writeStandardIni();
-    m_installation->writeFullPack();
+    m_installation = installWholePack();
     m_installation->load();
     QVERIFY(installPrintLibraries(m_installation->dataDir()));
 }

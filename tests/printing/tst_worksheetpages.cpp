@@ -63,9 +63,7 @@ class WorksheetPagesTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_installation = std::make_unique<Installation>();
-        m_installation->writeStandardIni();
-        m_installation->writeFullPack();
+        m_installation = installWholePack();
     }
     void init()
     {

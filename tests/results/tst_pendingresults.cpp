@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 using namespace numlab;
 using namespace numlab::test;
@@ -28,7 +29,7 @@ enum class Failure { ReadOnlyFolder, VanishedFolder, FileSizeLimit, LockHeld };
 // What a kill leaves: the hook throws this where the program would die.
 struct SimulatedKill {};
 
-Installation* g_inst = nullptr;
+std::unique_ptr<Installation> g_inst;
 
 QString results(const QString& name)
 {
@@ -117,17 +118,8 @@ Q_DECLARE_METATYPE(Failure)
 class PendingResultsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        g_inst = new Installation;
-        g_inst->writeFullPack();
-        g_inst->writeStandardIni();
-    }
-    void cleanupTestCase()
-    {
-        delete g_inst;
-        g_inst = nullptr;
-    }
+    void initTestCase() { g_inst = installWholePack(); }
+    void cleanupTestCase() { g_inst.reset(); }
     void init()
     {
         g_inst->load();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace numlab;
@@ -39,7 +40,7 @@ QStringList names(const QList<TableRecord>& records)
 }
 
 // One data pack for all tests; each test uses results files of its own.
-Installation* g_inst = nullptr;
+std::unique_ptr<Installation> g_inst;
 
 ino_t inodeOf(const QString& path)
 {
@@ -54,17 +55,8 @@ ino_t inodeOf(const QString& path)
 class ResultsTableTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        g_inst = new Installation;
-        g_inst->writeFullPack();
-        g_inst->writeStandardIni();
-    }
-    void cleanupTestCase()
-    {
-        delete g_inst;
-        g_inst = nullptr;
-    }
+    void initTestCase() { g_inst = installWholePack(); }
+    void cleanupTestCase() { g_inst.reset(); }
     void fileNames_data();
     void fileNames();
     void parseFields();

@@ -20,7 +20,7 @@ namespace {
 
 // One data pack for all tests (drawing it takes a while); every test uses
 // results files of its own.
-Installation* g_inst = nullptr;
+std::unique_ptr<Installation> g_inst;
 
 // The fakes for one test, and the shared installation loaded.
 struct Setup {
@@ -63,17 +63,8 @@ QImage imageOf(const QString& relative)
 class TableFormsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        g_inst = new Installation;
-        g_inst->writeFullPack();
-        g_inst->writeStandardIni();
-    }
-    void cleanupTestCase()
-    {
-        delete g_inst;
-        g_inst = nullptr;
-    }
+    void initTestCase() { g_inst = installWholePack(); }
+    void cleanupTestCase() { g_inst.reset(); }
     void layout_data();
     void layout();
     void titlePictureNames_data();

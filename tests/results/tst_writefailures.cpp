@@ -19,6 +19,7 @@
 
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 using namespace numlab;
 using namespace numlab::test;
@@ -28,7 +29,7 @@ namespace {
 enum class Failure { FileSizeLimit, FullDisk, ReadOnlyFolder };
 
 // One data pack for all tests (drawing it takes a while).
-Installation* g_inst = nullptr;
+std::unique_ptr<Installation> g_inst;
 
 QString results(const QString& name)
 {
@@ -105,17 +106,8 @@ void quitAtMessageLoop(const char* step)
 class WriteFailuresTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        g_inst = new Installation;
-        g_inst->writeFullPack();
-        g_inst->writeStandardIni();
-    }
-    void cleanupTestCase()
-    {
-        delete g_inst;
-        g_inst = nullptr;
-    }
+    void initTestCase() { g_inst = installWholePack(); }
+    void cleanupTestCase() { g_inst.reset(); }
     void init()
     {
         g_inst->load();

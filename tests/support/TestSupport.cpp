@@ -119,6 +119,14 @@ void Installation::writeFullPack()
     datapack::writeInitialResults(resultsDir(), true);
 }
 
+std::unique_ptr<Installation> installWholePack()
+{
+    auto inst = std::make_unique<Installation>();
+    inst->writeFullPack();
+    inst->writeStandardIni();
+    return inst;
+}
+
 void Installation::load()
 {
     loadConfiguration();

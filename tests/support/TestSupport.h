@@ -84,6 +84,10 @@ private:
     QByteArray m_oldState;
 };
 
+// An installation with the whole data pack and the usual INI file, for a
+// test case that shares one among its tests (drawing the pack takes a while).
+std::unique_ptr<Installation> installWholePack();
+
 QByteArray readBytes(const QString& path);
 // A cp1250 text file's bytes saved again as UTF-16 (little-endian, with a
 // byte-order mark), as an editor may save a data file.

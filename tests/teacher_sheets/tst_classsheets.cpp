@@ -129,9 +129,7 @@ private:
 
 void ClassSheetsTest::initTestCase()
 {
-    m_installation = std::make_unique<Installation>();
-    m_installation->writeStandardIni();
-    m_installation->writeFullPack();
+    m_installation = installWholePack();
     QVERIFY(installPrintLibraries(m_installation->dataDir()));
     // A second data directory with the same data files and the recording
     // stand-in in place of the print libraries (a loaded library is never
