@@ -20,9 +20,8 @@ cmake --build "$build" --target numlab numlab-datapack numlab-xshot >/dev/null
 . "$root/scripts/sandbox.sh"
 numlab="$XDG_DATA_HOME/numlab/numlab"
 results="$XDG_DATA_HOME/numlab"
-xshot="$build/tests/smoke/numlab-xshot"
-# The screenshots are taken from the X display Weston draws into.
-shot() { QT_QPA_PLATFORM=xcb "$xshot" "$@"; }
+# Screenshots of the X display Weston draws into.
+shot="$build/tests/smoke/numlab-xshot"
 . "$root/scripts/xvfb.sh"
 XVFB_SIZE=1024x768 start_xvfb
 
@@ -39,17 +38,6 @@ weston=$!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "Weston did not start"; cat "$tmp/weston.log"; exit 1; }
 
-settled() {
-  local out="$1" i
-  shot grab "$tmp/a.png"
-  for i in $(seq 40); do
-    sleep 0.25
-    shot grab "$tmp/b.png"
-    if shot same "$tmp/a.png" "$tmp/b.png" 2>/dev/null; then cp "$tmp/b.png" "$out"; return 0; fi
-    mv "$tmp/b.png" "$tmp/a.png"
-  done
-  echo "the display did not settle"; return 1
-}
 keep() { [ -n "$shots" ] && { mkdir -p "$shots"; cp "$1" "$shots/$2"; } || true; }
 # A click at a place of the 640 x 480 screens (1.6 x on 1024 x 768).
 click() {
@@ -67,7 +55,7 @@ sleep 4
 alive "at the start"
 settled "$tmp/intro.png"
 keep "$tmp/intro.png" wayland-intro.png
-read -r cx cy cw ch < <(shot content "$tmp/intro.png")
+read -r cx cy cw ch < <("$shot" content "$tmp/intro.png")
 [ "$cx $cy $cw $ch" = "0 0 1024 768" ] || { echo "the screens lie at $cx $cy ${cw}x$ch, not on the whole output"; exit 1; }
 
 click 320 240 2          # the intro ends
@@ -80,8 +68,13 @@ click 464 130            # do 20
 click 152 252            # 10 problems
 click 494 376            # the name box
 xdotool type --delay 80 "Eva"
+# Continue becomes available after its appear animation (23 frames of 20
+# ms, longer when each frame waits for the compositor); a click before that
+# finds it disabled.
+sleep 1.5
 click 547 468 3          # Pokračuj
-settled "$tmp/exercise.png"
+# The caret blinks in the first answer box: the screen never settles.
+"$shot" grab "$tmp/exercise.png"
 keep "$tmp/exercise.png" wayland-exercise01.png
 for page in $(seq 12); do
   [ "$(wc -c < "$results/Vysledky.dat")" -gt "$before" ] && break
@@ -109,7 +102,7 @@ sleep 4
 settled "$tmp/switch.png"
 keep "$tmp/switch.png" wayland-switch-display.png
 alive "with --switch-display"
-shot differs "$tmp/intro.png" "$tmp/switch.png" 0 0 1024 768 || { echo "no message of --switch-display"; exit 1; }
+"$shot" differs "$tmp/intro.png" "$tmp/switch.png" 0 0 1024 768 || { echo "no message of --switch-display"; exit 1; }
 xdotool key Return
 sleep 3
 alive "after the message of --switch-display"
@@ -118,7 +111,7 @@ settled "$tmp/menu2.png"
 click 591 42 2           # Konec: the quit question
 settled "$tmp/quit.png"
 keep "$tmp/quit.png" wayland-quit.png
-shot differs "$tmp/menu2.png" "$tmp/quit.png" 312 240 400 240 || { echo "no quit question"; exit 1; }
+"$shot" differs "$tmp/menu2.png" "$tmp/quit.png" 312 240 400 240 || { echo "no quit question"; exit 1; }
 xdotool key Escape       # Ne
 sleep 2
 alive "after Ne"

@@ -31,3 +31,17 @@ start_xvfb() {
   cat "$tmp/xvfb.log" >&2
   return 1
 }
+
+# Waits until two screenshots of the display a moment apart are the same and
+# keeps the last as $1. Needs $shot (the numlab-xshot program) and $tmp.
+settled() {
+  local out="$1" i
+  "$shot" grab "$tmp/a.png"
+  for i in $(seq 40); do
+    sleep 0.25
+    "$shot" grab "$tmp/b.png"
+    if "$shot" same "$tmp/a.png" "$tmp/b.png" 2>/dev/null; then cp "$tmp/b.png" "$out"; return 0; fi
+    mv "$tmp/b.png" "$tmp/a.png"
+  done
+  echo "the display did not settle"; return 1
+}

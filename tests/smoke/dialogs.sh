@@ -13,18 +13,6 @@ shots="${3:-}"
 shot="$build/tests/smoke/numlab-xshot"
 . "$root/scripts/xvfb.sh"
 
-settled() {
-  local out="$1" i
-  "$shot" grab "$tmp/a.png"
-  for i in $(seq 40); do
-    sleep 0.25
-    "$shot" grab "$tmp/b.png"
-    if "$shot" same "$tmp/a.png" "$tmp/b.png" 2>/dev/null; then cp "$tmp/b.png" "$out"; return 0; fi
-    mv "$tmp/b.png" "$tmp/a.png"
-  done
-  echo "the display did not settle"; return 1
-}
-
 for size in 1024x768 1920x1080; do
   w=${size%x*}; h=${size#*x}
   XVFB_SIZE=$size start_xvfb

@@ -17,19 +17,6 @@ shot="$build/tests/smoke/numlab-xshot"
 QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu \
   "$build/tests/numlab-render" "$tmp/render" 1 >/dev/null 2>&1
 
-# Waits until two screenshots a moment apart are the same; keeps the last.
-settled() {
-  local out="$1" i
-  "$shot" grab "$tmp/a.png"
-  for i in $(seq 40); do
-    sleep 0.25
-    "$shot" grab "$tmp/b.png"
-    if "$shot" same "$tmp/a.png" "$tmp/b.png" 2>/dev/null; then cp "$tmp/b.png" "$out"; return 0; fi
-    mv "$tmp/b.png" "$tmp/a.png"
-  done
-  echo "the display did not settle"; return 1
-}
-
 for size in 1920x1080 1366x768 1280x1024 640x480; do
   w=${size%x*}; h=${size#*x}
   XVFB_SIZE=$size start_xvfb

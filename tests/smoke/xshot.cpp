@@ -42,6 +42,9 @@ int main(int argc, char** argv)
     const QString mode = args.at(1);
 
     if (mode == QLatin1String("grab")) {
+        // The X display itself, also where the programs checked run on
+        // another platform (Wayland inside Weston's X11 window).
+        qputenv("QT_QPA_PLATFORM", "xcb");
         QGuiApplication app(argc, argv);
         QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen)
