@@ -86,12 +86,15 @@ public:
     using NumlabApplication::NumlabApplication;
 
     // Prints "<name> <ms since exec>" once the first frame painted on
-    // `target` while `ready()` holds has reached the display.
-    void watchFirstFrame(const char* name, std::function<QWidget*()> target, std::function<bool()> ready)
+    // `target` while `ready()` holds has reached the display, then calls
+    // `reported` if given.
+    void watchFirstFrame(const char* name, std::function<QWidget*()> target, std::function<bool()> ready,
+                         std::function<void()> reported = {})
     {
         m_probeName = name;
         m_probeTarget = std::move(target);
         m_probeReady = std::move(ready);
+        m_onReported = std::move(reported);
     }
 
     // A frame painted by a direct repaint() has been flushed by the time the
@@ -153,13 +156,10 @@ private:
             m_onReported();
     }
 
-public:
-    std::function<void()> m_onReported;
-
-private:
     const char* m_probeName = "";
     std::function<QWidget*()> m_probeTarget;
     std::function<bool()> m_probeReady;
+    std::function<void()> m_onReported;
     int m_depth = 0;
     int m_paintDepth = 0;
     bool m_reported = false;
@@ -280,8 +280,8 @@ int main(int argc, char** argv)
         // Shown the way the stage's window is: over the whole screen, sized
         // by hand as no window manager runs.
         BareWindow w;
-        app.watchFirstFrame("bare_ms", [&w] { return &w; }, [] { return true; });
-        app.m_onReported = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+        app.watchFirstFrame("bare_ms", [&w] { return &w; }, [] { return true; },
+                            [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
         w.setGeometry(QGuiApplication::primaryScreen()->geometry());
         w.showFullScreen();
         return app.exec();
