@@ -33,6 +33,9 @@
 #   filter_ms   the longest keystroke of the pupil filter     target <= 50 ms
 #   append_ms   one appended session read and shown           target <= 50 ms
 #   rss_kb      peak resident memory of the window            target <= 150 MB
+#   xlsx_ms, xlsx_MB  --export-xlsx of the whole log   targets <= 3000 ms, 200 MB
+#   report_ms   --report-pupil of one pupil (200 sessions) to PDF, the log
+#               read included                                 target <= 500 ms
 # and numlab-ucitel's class worksheets (--worksheets, through the real print
 # libraries): 30 variants x 50 problems with their keys to one PDF,
 #   sheets_s, sheets_MB  time and peak memory     targets <= 3 s, 200 MB
@@ -151,9 +154,24 @@ for i in 1 2 3; do
   "$build/src/teacher/numlab-ucitel" --export-csv "$tmp/school.csv" --folder "$tmp/school" 2>/dev/null
   echo "export_ms $(( ($(date +%s%N) - t0) / 1000000 ))"
 done >> "$tmp/samples"
+for i in 1 2 3; do
+  /usr/bin/time -f '%e %M' -o "$tmp/xlsx-time" \
+    "$build/src/teacher/numlab-ucitel" --export-xlsx "$tmp/school.xlsx" --folder "$tmp/school" 2>/dev/null
+  awk '{ printf "xlsx_ms %d\nxlsx_MB %.1f\n", $1 * 1000, $2 / 1024 }' "$tmp/xlsx-time"
+done >> "$tmp/samples"
+# The pupil of the first session in the CSV: 200 sessions of the school.
+pupil="$(sed -n 2p "$tmp/school.csv" | cut -d';' -f3)"
+for i in 1 2 3; do
+  t0=$(date +%s%N)
+  "$build/src/teacher/numlab-ucitel" --report-pupil "$pupil" --output "$tmp/pupil.pdf" --folder "$tmp/school" 2>/dev/null
+  echo "report_ms $(( ($(date +%s%N) - t0) / 1000000 ))"
+done >> "$tmp/samples"
 printf '\nnumlab-ucitel, %s sessions\n' "$(median records)"
 printf 'opened, shown   %8s ms  (target <= 1000)\n' "$(median open_ms)"
 printf 'CSV export      %8s ms  (target <= 1000)\n' "$(median export_ms)"
+printf 'xlsx export     %8s ms  (target <= 3000)\n' "$(median xlsx_ms)"
+printf 'xlsx memory     %8s MB  (target <= 200)\n' "$(median xlsx_MB)"
+printf 'pupil report    %8s ms  (target <= 500)\n' "$(median report_ms)"
 printf 'filter keystroke%8s ms  (target <= 50)\n' "$(median filter_ms)"
 printf 'live append     %8s ms  (target <= 50)\n' "$(median append_ms)"
 printf 'peak RSS        %8s kB  (target <= 153600)\n' "$(median rss_kb)"

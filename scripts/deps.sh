@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
-  qt6-charts-dev libqt6opengl6-dev
+  qt6-charts-dev libqt6opengl6-dev libxlsxwriter-dev
+  python3-openpyxl
   libgl1-mesa-dev libx11-dev libxrandr-dev
   fonts-dejavu-core
   xvfb xauth x11-xserver-utils x11-utils x11-apps xdotool

@@ -10,8 +10,9 @@
 #   scripts/screenshots.sh                  everything
 #   scripts/screenshots.sh out 7 2 5        exercise 07, ranges 2 and 5, into out/
 # With no exercise given, also the pages of numlab-ucitel, the teacher's
-# program, with their charts (teacher-*.png, and the pupil's and the class's
-# page as printed, teacher-*.pdf).
+# program, with their charts (teacher-*.png), and its reports "Přehled žáka"
+# and "Přehled třídy" (teacher-report-*.pdf, each page also as
+# teacher-report-*-N.png).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -22,5 +23,8 @@ cmake --build "$build" --target numlab-render >/dev/null
 if [ $# -eq 0 ]; then
   cmake --build "$build" --target numlab-ucitel-render >/dev/null
   "$build/tests/teacher/numlab-ucitel-render" "$out"
+  for report in pupil class; do
+    pdftoppm -png -r 70 "$out/teacher-report-$report.pdf" "$out/teacher-report-$report"
+  done
 fi
 ls "$out"

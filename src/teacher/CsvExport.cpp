@@ -1,15 +1,16 @@
 #include "CsvExport.h"
 
+#include "files/SavedFile.h"
 #include "platform/Errors.h"
 
-#include <QSaveFile>
+#include <QRegularExpression>
 
 namespace numlab::teacher {
 
 QStringList csvHeader()
 {
     return {QStringLiteral("Datum"),    QStringLiteral("Čas"),     QStringLiteral("Žák"),
-            QStringLiteral("Cvičení"),  QStringLiteral("Čísla"),   QStringLiteral("Příkladů"),
+            QStringLiteral("Cvičení"),  QStringLiteral("Obor čísel"), QStringLiteral("Příkladů"),
             QStringLiteral("Správně"),  QStringLiteral("Chybně"),  QStringLiteral("Známka"),
             QStringLiteral("Pokusy")};
 }
@@ -22,12 +23,29 @@ QString spreadsheetText(const QString& text)
     return text;
 }
 
+QString isoDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString isoTime(int minutes)
+{
+    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString boardText(const QString& board)
+{
+    static const QRegularExpression size(QStringLiteral("^\\s*(\\d+)\\s*[xX×]\\s*(\\d+)\\s*$"));
+    const QRegularExpressionMatch m = size.match(board);
+    return m.hasMatch() ? m.captured(1) + QChar(0x00D7) + m.captured(2) : board;
+}
+
 QStringList csvFields(const SessionData& data, const SessionRecord& r)
 {
-    QStringList fields{r.date.isValid() ? r.dateShown() : spreadsheetText(r.dateText),
-                       r.minutes >= 0 ? r.timeShown() : spreadsheetText(r.timeText),
+    QStringList fields{r.date.isValid() ? isoDate(r.date) : spreadsheetText(r.dateText),
+                       r.minutes >= 0 ? isoTime(r.minutes) : spreadsheetText(r.timeText),
                        spreadsheetText(data.pupilName(r)), spreadsheetText(data.exerciseTitle(r)),
-                       spreadsheetText(data.rangeText(r))};
+                       spreadsheetText(r.marked() ? data.rangeText(r) : boardText(data.rangeText(r)))};
     if (r.marked())
         fields << QString::number(r.problems) << QString::number(r.right) << QString::number(r.wrong)
                << (r.mark > 0 ? QString::number(r.mark) : QString()) << QString();
@@ -72,10 +90,9 @@ QByteArray csvBytes(const SessionData& data, const QList<int>& rows)
 
 void writeCsvFile(const QString& path, const SessionData& data, const QList<int>& rows)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = csvBytes(data, rows);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileWriteError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(path, file.errorString()), {path});
+    const QString failure = saveWholeFile(path, csvBytes(data, rows));
+    if (!failure.isEmpty())
+        throw FileWriteError(failure, {path});
 }
 
 QList<int> allRows(const SessionData& data)

@@ -1,6 +1,7 @@
 #include "ExportCommand.h"
 
 #include "CsvExport.h"
+#include "XlsxExport.h"
 #include "LogReader.h"
 #include "TeacherFolder.h"
 #include "platform/Errors.h"
@@ -10,37 +11,77 @@
 
 namespace numlab::teacher {
 
-int exportCsv(const QString& folderArgument, const QString& file, QTextStream& err)
+bool readFolderSessions(const QString& folderArgument, SessionData& data, QString& error, QString& report)
+{
+    const QString folder = folderArgument.isEmpty() ? configuredResultsFolder() : folderArgument;
+    if (folder.isEmpty()) {
+        error = QStringLiteral("Složka s výsledky není nastavena (klíč HD v souboru Zorbeta.ini); zadejte ji "
+                               "volbou --folder.");
+        return false;
+    }
+    if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable()) {
+        error = QStringLiteral("Složku %1 nelze přečíst.").arg(folder);
+        return false;
+    }
+    const QString log = sessionLogFile(folder);
+    if (!QFileInfo(log).isFile()) {
+        error = QStringLiteral("Ve složce %1 není soubor Vysledky.dat.").arg(folder);
+        return false;
+    }
+    SessionLogReader reader(data);
+    reader.setPath(log);
+    try {
+        reader.read();
+    } catch (const NumlabError& e) {
+        error = e.message();
+        return false;
+    }
+    // A log of which nothing could be read gives no file: an empty table
+    // would look like a class that never practised.
+    report = reader.report();
+    if (data.records.isEmpty() && !report.isEmpty()) {
+        error = QStringLiteral("%1: %2").arg(log, report);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+using Writer = void (*)(const QString& path, const SessionData& data, const QList<int>& rows);
+
+int exportSessions(const QString& folderArgument, const QString& file, QTextStream& err, Writer write)
 {
     const auto fail = [&](const QString& message) {
         err << message << Qt::endl;
         return 2;
     };
-    const QString folder = folderArgument.isEmpty() ? configuredResultsFolder() : folderArgument;
-    if (folder.isEmpty())
-        return fail(QStringLiteral("Složka s výsledky není nastavena (klíč HD v souboru Zorbeta.ini); zadejte ji "
-                                   "volbou --folder."));
-    if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable())
-        return fail(QStringLiteral("Složku %1 nelze přečíst.").arg(folder));
-    const QString log = sessionLogFile(folder);
-    if (!QFileInfo(log).isFile())
-        return fail(QStringLiteral("Ve složce %1 není soubor Vysledky.dat.").arg(folder));
-    if (file.isEmpty())
-        return fail(QStringLiteral("Chybí jméno souboru CSV."));
-
     SessionData data;
-    SessionLogReader reader(data);
-    reader.setPath(log);
+    QString error, report;
+    if (!readFolderSessions(folderArgument, data, error, report))
+        return fail(error);
+    if (file.isEmpty())
+        return fail(QStringLiteral("Chybí jméno souboru."));
     try {
-        reader.read();
-        writeCsvFile(file, data, allRows(data));
+        write(file, data, allRows(data));
     } catch (const NumlabError& e) {
         return fail(e.message());
     }
-    const QString report = reader.report();
     if (!report.isEmpty())
         err << report << Qt::endl;
     return 0;
+}
+
+} // namespace
+
+int exportCsv(const QString& folder, const QString& file, QTextStream& err)
+{
+    return exportSessions(folder, file, err, writeCsvFile);
+}
+
+int exportXlsx(const QString& folder, const QString& file, QTextStream& err)
+{
+    return exportSessions(folder, file, err, writeXlsxFile);
 }
 
 } // namespace numlab::teacher

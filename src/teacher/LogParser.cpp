@@ -2,6 +2,8 @@
 
 #include "platform/TextFile.h"
 
+#include <algorithm>
+
 namespace numlab::teacher {
 
 namespace {
@@ -18,6 +20,8 @@ struct Labels {
     QByteArray wrong = toCp1250(QStringLiteral("Špatně:"));
     QByteArray mark = toCp1250(QStringLiteral("Známka:"));
     QByteArray attempts = toCp1250(QStringLiteral("Počet pokusů:"));
+    // A record's first label as an editor that saved the log in UTF-8 left it.
+    QByteArray nameUtf8 = QStringLiteral("Jméno:").toUtf8();
 };
 
 const Labels& labels()
@@ -230,7 +234,10 @@ ParseResult LogParser::parse(const QByteArray& data, int firstLine, bool afterMi
     const auto closeBad = [&](int last) {
         while (last > badStart && isBlank(view(last)))
             --last;
-        result.skipped.append({firstLine + badStart, firstLine + last});
+        bool utf8 = false;
+        for (int k = badStart; k <= last && !utf8; ++k)
+            utf8 = trimmed(view(k)).startsWith(L.nameUtf8);
+        result.skipped.append({firstLine + badStart, firstLine + last, utf8});
         badStart = -1;
     };
     int i = 0;
@@ -312,7 +319,11 @@ QString skippedReport(const QList<SkippedPiece>& pieces)
         parts << (s.firstLine == s.lastLine ? QString::number(s.firstLine)
                                             : QStringLiteral("%1-%2").arg(s.firstLine).arg(s.lastLine));
     const bool oneLine = spans.size() == 1 && spans.first().firstLine == spans.first().lastLine;
-    return QStringLiteral("%1 nelze přečíst: %2 %3")
+    const bool utf8 = std::any_of(pieces.begin(), pieces.end(), [](const SkippedPiece& p) { return p.utf8; });
+    return QStringLiteral("%1%2 nelze přečíst: %3 %4")
+        .arg(utf8 ? QStringLiteral("Soubor není v kódování Windows-1250, v němž jej zapisuje numlab (byl uložen "
+                                   "v UTF-8); ")
+                  : QString())
         .arg(czechCount(int(pieces.size()), QStringLiteral("záznam"), QStringLiteral("záznamy"),
                         QStringLiteral("záznamů")),
              oneLine ? QStringLiteral("řádek") : QStringLiteral("řádky"), parts.join(QStringLiteral(", ")));

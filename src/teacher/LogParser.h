@@ -24,6 +24,9 @@ namespace numlab::teacher {
 struct SkippedPiece {
     int firstLine = 0;
     int lastLine = 0;
+    // The piece holds a record saved again in UTF-8 (by an editor): the
+    // log is not in the code page the pupils' program writes.
+    bool utf8 = false;
     bool operator==(const SkippedPiece&) const = default;
 };
 
@@ -69,7 +72,8 @@ private:
 
 // The report of skipped pieces, once, in Czech:
 // "3 záznamy nelze přečíst: řádky 120-131"; neighbouring pieces are joined
-// into one span. Empty when nothing was skipped.
+// into one span; pieces saved in UTF-8 say first that the file is not in
+// Windows-1250. Empty when nothing was skipped.
 QString skippedReport(const QList<SkippedPiece>& pieces);
 
 // "1 záznam", "3 záznamy", "5 záznamů".

@@ -135,7 +135,7 @@ QList<SharePoint> shareOverTime(const SessionData& data, int pupil, int exercise
         if (r.pupil != pupil || r.exercise != exercise || !r.marked() || r.problems <= 0 || !r.date.isValid())
             continue;
         const QTime time = r.minutes >= 0 ? QTime(r.minutes / 60, r.minutes % 60) : QTime(0, 0);
-        points.append({QDateTime(r.date, time), double(r.right) / r.problems});
+        points.append({QDateTime(r.date, time), double(r.right) / r.problems, r.range});
     }
     return points;
 }

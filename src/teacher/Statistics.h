@@ -65,10 +65,11 @@ struct HelpNeeded {
 QList<HelpNeeded> pupilsNeedingHelp(const SessionData& data);
 
 // The share right of each marked session of a pupil in an exercise (any
-// range) with a readable date, in time order.
+// range, each point with its range) with a readable date, in time order.
 struct SharePoint {
     QDateTime when;
     double share = 0;
+    int range = 0; // id in SessionData
 };
 QList<SharePoint> shareOverTime(const SessionData& data, int pupil, int exercise);
 

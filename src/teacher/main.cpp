@@ -10,6 +10,7 @@
 #include "gui/TeacherData.h"
 #include "gui/TeacherWindow.h"
 #include "gui/WorksheetsTab.h"
+#include "teacher/reports/ReportCommand.h"
 #include "teacher/sheets/WorksheetsCommand.h"
 #include "platform/Locale.h"
 #include "platform/TextFile.h"
@@ -30,10 +31,19 @@ int runExportCsv(const QString& file, const QString& folder)
     return exportCsv(folder, file, err);
 }
 
+int runExportXlsx(const QString& file, const QString& folder)
+{
+    QTextStream err(stderr);
+    return exportXlsx(folder, file, err);
+}
+
 // The commands, one line each.
 const Command commands[] = {
     {QStringLiteral("export-csv"), QStringLiteral("SOUBOR"),
      QStringLiteral("Uloží všechna sezení složky jako CSV do SOUBORU a skončí (bez okna)."), false, runExportCsv},
+    {QStringLiteral("export-xlsx"), QStringLiteral("SOUBOR"),
+     QStringLiteral("Uloží všechna sezení složky jako sešit Excel (.xlsx) do SOUBORU a skončí (bez okna)."), false,
+     runExportXlsx},
 };
 
 // The pages of the window, one line each.
@@ -69,6 +79,15 @@ int main(int argc, char** argv)
         QTextStream out(stdout);
         QTextStream err(stderr);
         return numlab::sheets::runWorksheetsCommand(raw, out, err);
+    }
+    // A report straight to a PDF, painted on the offscreen platform too.
+    if (isReportCommand(raw)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        numlab::installCzechLocale();
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return runReportCommand(raw, out, err);
     }
     // Help and mistakes are answered before any application object exists,
     // so they need no display; only Qt's own window options wait for the

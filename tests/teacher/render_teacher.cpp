@@ -1,16 +1,18 @@
 // numlab-ucitel-render OUT: the teacher's window, every page with its
 // charts, as PNG files (headless), over a made-up class of 24 pupils;
-// the pupil's and the class's page also as the PDF the print dialog writes.
+// the reports "Přehled žáka" and "Přehled třídy" as the PDF they print
+// (scripts/screenshots.sh turns their pages into PNG files too).
 #include "SyntheticLog.h"
 #include "TeacherFixtures.h"
 #include "platform/Locale.h"
 #include "teacher/gui/ClassPage.h"
-#include "teacher/gui/PageParts.h"
+#include "teacher/files/SavedFile.h"
 #include "teacher/gui/PupilPage.h"
 #include "teacher/gui/SessionsPage.h"
 #include "teacher/gui/TablesPage.h"
 #include "teacher/gui/TeacherData.h"
 #include "teacher/gui/TeacherWindow.h"
+#include "teacher/reports/Report.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,7 +52,8 @@ int main(int argc, char** argv)
     };
     TeacherData data;
     TeacherWindow window(data, pages);
-    window.resize(1200, 780);
+    // The size of the first window.
+    window.resize(1100, 720);
     window.openFolder(folder);
     window.show();
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pages"));
@@ -65,12 +68,24 @@ int main(int argc, char** argv)
         const QString file = QStringLiteral("%1/teacher-%2.png").arg(out, QLatin1String(names[i]));
         if (!window.grab().save(file))
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        if (i == 1 || i == 2)
-            pageToPdf(tabs->currentWidget(), QStringLiteral("%1/teacher-%2.pdf").arg(out, QLatin1String(names[i])));
     }
     tabs->setCurrentIndex(0);
     window.findChild<QLineEdit*>(QStringLiteral("filterPupil"))->setText(QStringLiteral("zofie"));
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/teacher-sessions-filtered.png"));
+
+    // The reports of the first pupil and of the class.
+    const QString pupil = window.findChild<QComboBox*>(QStringLiteral("pupilChoice"))->itemText(0);
+    for (const bool ofPupil : {true, false}) {
+        ReportRequest request;
+        request.pupil = ofPupil ? data.data().pupils.find(pupil) : -1;
+        QString failure;
+        const QByteArray pdf = reportPdf(data.data(), request, failure);
+        const QString file = QStringLiteral("%1/teacher-report-%2.pdf").arg(out, ofPupil ? QStringLiteral("pupil") : QStringLiteral("class"));
+        if (failure.isEmpty())
+            failure = saveWholeFile(file, pdf);
+        if (!failure.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(failure));
+    }
     return 0;
 }

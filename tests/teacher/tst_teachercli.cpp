@@ -108,6 +108,21 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("--folder"), QStringLiteral("%1/ok"), QStringLiteral("--export-csv"),
                            QStringLiteral("%1/chybí/out.csv")}
             << QStringLiteral("Soubor %1/chybí/out.csv nelze zapsat");
+        // Every write checks its bytes, the flush and the close: a full
+        // device says so, a folder says what it is.
+        QTest::newRow("full device") << QStringList{QStringLiteral("--folder"), QStringLiteral("%1/ok"),
+                                                    QStringLiteral("--export-csv"), QStringLiteral("/dev/full")}
+                                     << QStringLiteral("Soubor /dev/full nelze zapsat: na disku není volné místo.");
+        QTest::newRow("file that is a folder")
+            << QStringList{QStringLiteral("--folder"), QStringLiteral("%1/ok"), QStringLiteral("--export-csv"),
+                           QStringLiteral("%1/prázdná")}
+            << QStringLiteral("Soubor %1/prázdná nelze zapsat: je to složka, ne soubor.");
+        // A log an editor saved again in UTF-8 says so; a log of which
+        // nothing can be read gives no empty table.
+        QTest::newRow("log in UTF-8") << QStringList{QStringLiteral("--folder"), QStringLiteral("%1/utf8")}
+                                      << QStringLiteral("%1/utf8/Vysledky.dat: Soubor není v kódování Windows-1250");
+        QTest::newRow("nothing readable") << QStringList{QStringLiteral("--folder"), QStringLiteral("%1/smetí")}
+                                          << QStringLiteral("%1/smetí/Vysledky.dat: 1 záznam nelze přečíst: řádky 1-2");
         QTest::newRow("nothing configured") << QStringList{} << QStringLiteral("Složka s výsledky není nastavena");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--exportcsv")}
                                         << QStringLiteral("Neznámá volba: --exportcsv");
@@ -123,6 +138,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         write(dir.filePath(QStringLiteral("ok/Vysledky.dat")), sampleLog());
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("prázdná"))));
+        write(dir.filePath(QStringLiteral("utf8/Vysledky.dat")),
+              fromCp1250(sampleLog()).toUtf8());
+        write(dir.filePath(QStringLiteral("smetí/Vysledky.dat")), "\x89PNG\r\n\x1A\n");
         const QString locked = dir.filePath(QStringLiteral("zamčená/Vysledky.dat"));
         write(locked, sampleLog());
         QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));

@@ -84,24 +84,57 @@ private Q_SLOTS:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QString text = QString::fromUtf8(bytes.mid(3));
         QVERIFY(text.startsWith(
-            QStringLiteral("Datum;Čas;Žák;Cvičení;Čísla;Příkladů;Správně;Chybně;Známka;Pokusy\r\n")));
+            QStringLiteral("Datum;Čas;Žák;Cvičení;Obor čísel;Příkladů;Správně;Chybně;Známka;Pokusy\r\n")));
         const QList<QStringList> rows = parseCsv(text);
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows.at(1), (QStringList{QStringLiteral("5.3.2001"), QStringLiteral("9:05"),
+        QCOMPARE(rows.at(1), (QStringList{QStringLiteral("2001-03-05"), QStringLiteral("09:05"),
                                           QStringLiteral("Žofie Šťastná"),
                                           QStringLiteral("Porovnávání čísel (o kolik?)"),
                                           QStringLiteral("záporná čísla"), QStringLiteral("20"), QStringLiteral("18"),
                                           QStringLiteral("2"), QStringLiteral("1"), QString()}));
-        QCOMPARE(rows.at(2), (QStringList{QStringLiteral("24.12.2024"), QStringLiteral("14:30"),
+        QCOMPARE(rows.at(2), (QStringList{QStringLiteral("2024-12-24"), QStringLiteral("14:30"),
                                           QStringLiteral("Jan \"Honza\"; Ř"), QStringLiteral("Sčítání dvou čísel"),
                                           QStringLiteral("do 20"), QStringLiteral("10"), QStringLiteral("0"),
                                           QStringLiteral("10"), QStringLiteral("5"), QString()}));
-        QCOMPARE(rows.at(3), (QStringList{QStringLiteral("1.1.2024"), QStringLiteral("0:00"),
+        QCOMPARE(rows.at(3), (QStringList{QStringLiteral("2024-01-01"), QStringLiteral("00:00"),
                                           QStringLiteral("Ďábel Ůlehla"), QStringLiteral("Pexeso"),
-                                          QStringLiteral("6 x 6"), QString(), QString(), QString(), QString(),
+                                          QStringLiteral("6×6"), QString(), QString(), QString(), QString(),
                                           QStringLiteral("41")}));
         // The quoted name as it stands in the file.
         QVERIFY(text.contains(QStringLiteral(";\"Jan \"\"Honza\"\"; Ř\";")));
+    }
+
+    // The cells as a spreadsheet's CSV import reads them, with "Detect
+    // special numbers" on or off: ISO 8601 dates and times are read as
+    // dates and times either way; a board size matches no date or number
+    // form (as "4 x 4", "4/4", "4.4" or "4-4" would with detection on).
+    void cellsReadAsASpreadsheetReadsThem_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("pattern");
+        const QString isoDate = QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$");
+        const QString isoTime = QStringLiteral("^\\d{2}:\\d{2}$");
+        QTest::newRow("date") << 1 << 0 << isoDate;
+        QTest::newRow("date of a memory game") << 3 << 0 << isoDate;
+        QTest::newRow("time before ten") << 1 << 1 << isoTime;
+        QTest::newRow("time at midnight") << 3 << 1 << isoTime;
+        QTest::newRow("board") << 3 << 4 << QStringLiteral("^\\d+×\\d+$");
+        QTest::newRow("name with a separator") << 2 << 2 << QStringLiteral("^Jan \"Honza\"; Ř$");
+    }
+
+    void cellsReadAsASpreadsheetReadsThem()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, pattern);
+        const SessionData data = sample();
+        const QList<QStringList> rows = parseCsv(QString::fromUtf8(csvBytes(data, allRows(data)).mid(3)));
+        const QString cell = rows.at(row).at(column);
+        QVERIFY2(QRegularExpression(pattern).match(cell).hasMatch(), qPrintable(cell));
+        // Nothing a spreadsheet would turn into a date by its parts.
+        if (column == 4)
+            QVERIFY(!QRegularExpression(QStringLiteral("^\\d+\\s*[-./xX ]\\s*\\d+$")).match(cell).hasMatch());
     }
 
     void quotesWhatNeedsIt_data()

@@ -13,6 +13,9 @@
 #include "teacher/gui/TeacherData.h"
 #include "teacher/gui/TeacherWindow.h"
 
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -123,6 +126,93 @@ private Q_SLOTS:
         auto* groups = window.findChild<QTableView*>(QStringLiteral("classGroups"));
         QCOMPARE(groups->model()->rowCount(), 1);
         QCOMPARE(cell(groups, 0, 2), QStringLiteral("7"));
+    }
+
+    // What a teacher sees at once: every column in the first window; the
+    // class chart names exercises by title; the pupil's chart draws one line
+    // per number range; the memory game's average attempts; a pupil who
+    // needs help opens the pupil's page with a click.
+    void pagesShowWhatATeacherLooksFor()
+    {
+        Installation inst;
+        QStringList lines = record("Eva", 1, 2, 9) + record("Eva", 2, 3, 9);
+        lines += markedRecord(QStringLiteral("Eva"), Ex01, QStringLiteral("do 100"), 10, 10, QStringLiteral("4"),
+                              at(4, 9, 9, 0));
+        for (int day = 5; day <= 7; ++day)
+            lines += record("Zdeněk", 5, day, 10);
+        lines += pexesoRecord(QStringLiteral("Eva"), QStringLiteral("4 x 4"), 20, at(8, 9, 9, 0));
+        lines += pexesoRecord(QStringLiteral("Zdeněk"), QStringLiteral("4 x 4"), 25, at(8, 9, 10, 0));
+        writeLog(inst, logBytes(lines));
+        TeacherData data;
+        TeacherWindow window(data, Pages);
+        window.openFolder(inst.resultsDir());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto* table = window.findChild<QTableView*>(QStringLiteral("sessionsTable"));
+        QHeaderView* header = table->horizontalHeader();
+        for (int c = 0; c < SessionModel::ColumnCount; ++c) {
+            QVERIFY2(header->sectionViewportPosition(c) + header->sectionSize(c) <= table->viewport()->width(),
+                     qPrintable(table->model()->headerData(c, Qt::Horizontal).toString()));
+            QVERIFY(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(
+                                                  table->model()->headerData(c, Qt::Horizontal).toString()));
+        }
+
+        auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pages"));
+        pages->setCurrentIndex(2);
+        auto* classChart = window.findChild<QChartView*>(QStringLiteral("classChart"));
+        auto* axis = qobject_cast<QBarCategoryAxis*>(classChart->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->categories().value(0), QStringLiteral("1. ") + Ex01);
+        auto* groups = window.findChild<QTableView*>(QStringLiteral("classGroups"));
+        bool memory = false;
+        for (int row = 0; row < groups->model()->rowCount(); ++row)
+            memory = memory || cell(groups, row, 3) == QStringLiteral("22,5 pokusu");
+        QVERIFY(memory);
+
+        auto* help = window.findChild<QTableView*>(QStringLiteral("helpTable"));
+        QCOMPARE(cell(help, 0, 0), QStringLiteral("Zdeněk"));
+        QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, help->visualRect(help->model()->index(0, 0)).center());
+        QCOMPARE(pages->currentIndex(), 1);
+        auto* pupil = window.findChild<QComboBox*>(QStringLiteral("pupilChoice"));
+        QCOMPARE(pupil->currentText(), QStringLiteral("Zdeněk"));
+
+        pupil->setCurrentIndex(pupil->findText(QStringLiteral("Eva")));
+        auto* pupilChart = window.findChild<QChartView*>(QStringLiteral("pupilChart"));
+        QStringList lineNames;
+        for (QAbstractSeries* series : pupilChart->chart()->series()) {
+            if (series->type() == QAbstractSeries::SeriesTypeLine)
+                lineNames << series->name();
+        }
+        QCOMPARE(lineNames, (QStringList{QStringLiteral("do 20"), QStringLiteral("do 100")}));
+        auto* pupilGroups = window.findChild<QTableView*>(QStringLiteral("pupilGroups"));
+        QCOMPARE(pupilGroups->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Obor čísel"));
+        bool attempts = false;
+        for (int row = 0; row < pupilGroups->model()->rowCount(); ++row)
+            attempts = attempts || cell(pupilGroups, row, 5) == QStringLiteral("20 pokusů");
+        QVERIFY(attempts);
+    }
+
+    // The folder a folder dialog chose: a whole path typed, a name under
+    // the folder shown, or the folder shown.
+    void chosenFolderIsTheOneTyped_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole path typed") << QStringLiteral("%1/a/b") << QStringLiteral("%1/a/b");
+        QTest::newRow("name under the shown folder") << QStringLiteral("b") << QStringLiteral("%1/a/b");
+        QTest::newRow("the shown folder") << QStringLiteral("%1/a") << QStringLiteral("%1/a");
+        QTest::newRow("nothing there") << QStringLiteral("%1/a/nic") << QStringLiteral("%1/a");
+    }
+
+    void chosenFolderIsTheOneTyped()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a/b"))));
+        QCOMPARE(chosenFolder(selected.replace(QStringLiteral("%1"), dir.path()), dir.filePath(QStringLiteral("a"))),
+                 expected.replace(QStringLiteral("%1"), dir.path()));
     }
 
     // A log rewritten from the start (a new school year) is read again.

@@ -44,11 +44,20 @@ QStringList spoiled(const QString& from, const QString& to)
     return r;
 }
 
+// Each record as the window shows it: date, time, pupil, exercise, range,
+// then problems, right, wrong and mark, or the attempts.
 QStringList rows(const SessionData& data)
 {
     QStringList out;
-    for (const SessionRecord& r : data.records)
-        out << csvFields(data, r).join(QLatin1Char('|'));
+    for (const SessionRecord& r : data.records) {
+        QStringList fields{r.dateShown(), r.timeShown(), data.pupilName(r), data.exerciseTitle(r), data.rangeText(r)};
+        if (r.marked())
+            fields << QString::number(r.problems) << QString::number(r.right) << QString::number(r.wrong)
+                   << (r.mark > 0 ? QString::number(r.mark) : QString()) << QString();
+        else
+            fields << QString() << QString() << QString() << QString() << QString::number(r.attempts);
+        out << fields.join(QLatin1Char('|'));
+    }
     return out;
 }
 

@@ -413,9 +413,26 @@ void ClassSheetsTest::badCommandLinesWriteNothing_data()
     QTest::newRow("names file missing") << set("1", "2", "20", "5") + QStringList{QStringLiteral("--names"), QStringLiteral("/nonexistent/jmena.txt")}
                                         << QStringLiteral("nelze přečíst");
     QTest::newRow("unwritable output") << set("1", "2", "20", "5") + QStringList{QStringLiteral("--output"), QStringLiteral("/nonexistent/folder/listy.pdf")}
-                                       << QStringLiteral("nelze zapisovat");
+                                       << QStringLiteral("Soubor /nonexistent/folder/listy.pdf nelze zapsat: složka neexistuje.");
     QTest::newRow("output is a folder") << set("1", "2", "20", "5") + QStringList{QStringLiteral("--output"), QStringLiteral("/tmp")}
-                                        << QStringLiteral("nelze zapisovat");
+                                        << QStringLiteral("Soubor /tmp nelze zapsat: je to složka, ne soubor.");
+    // Every byte, the flush and the close are checked: a full device fails.
+    QTest::newRow("full device") << set("1", "2", "20", "5") + QStringList{QStringLiteral("--output"), QStringLiteral("/dev/full")}
+                                 << QStringLiteral("Soubor /dev/full nelze zapsat: na disku není volné místo.");
+    // A names file that is no text would print garbage as names.
+    const QString names = m_installation->root() + QStringLiteral("/names/");
+    QDir().mkpath(names);
+    const auto namesFile = [&](const char* file, const QByteArray& bytes) {
+        QFile f(names + QLatin1String(file));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", file);
+        return set("1", "2", "20", "2") + QStringList{QStringLiteral("--names"), f.fileName()};
+    };
+    const QString notText = QStringLiteral("není textový soubor");
+    QTest::newRow("names: a program") << namesFile("program", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)) << notText;
+    QTest::newRow("names: a workbook") << namesFile("jmena.xlsx", QByteArray("PK\x03\x04\x14\0\x06\0\x08\0[Content_Types].xml", 29)) << notText;
+    QTest::newRow("names: neither UTF-8 nor cp1250") << namesFile("jmena.txt", "Ad\xE9la\n\x81\x98" "Bo\xF8" "ek\n") << notText;
+    QTest::newRow("names: control characters") << namesFile("barvy.txt", "Ad\xC3\xA9la\nBo\x1B[31m\xC5\x99" "ek\n") << notText;
 }
 
 void ClassSheetsTest::badCommandLinesWriteNothing()

@@ -1,6 +1,8 @@
 #include "ClassPage.h"
 
 #include "../Statistics.h"
+#include "PupilPage.h"
+#include "ReportPrinting.h"
 #include "TeacherData.h"
 
 #include <QBarCategoryAxis>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -47,7 +50,23 @@ ClassPage::ClassPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tables, 2);
     layout->addWidget(m_chart, 3);
-    connect(print, &QPushButton::clicked, this, [this] { printPage(this); });
+    // "Přehled třídy" through the print preview.
+    connect(print, &QPushButton::clicked, this, [this] { previewReport(this, m_data.data(), ReportRequest{}); });
+    // A pupil who needs help: a click opens the pupil's page.
+    connect(help, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        const QString name = index.sibling(index.row(), 0).data().toString();
+        auto* pupilPage = window()->findChild<PupilPage*>();
+        if (!pupilPage || !pupilPage->showPupil(name))
+            return;
+        for (QWidget* w = pupilPage->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                tabs->setCurrentWidget(pupilPage);
+                break;
+            }
+        }
+    });
+    help->setCursor(Qt::PointingHandCursor);
+    help->setToolTip(QStringLiteral("Klepnutím otevřete stránku žáka."));
 }
 
 void ClassPage::refresh()
@@ -55,14 +74,24 @@ void ClassPage::refresh()
     const SessionData& d = m_data.data();
     const QList<GroupStats> groups = classGroups(d);
     m_groups->clear();
-    m_groups->setHorizontalHeaderLabels({QStringLiteral("Cvičení"), QStringLiteral("Čísla"), QStringLiteral("Sezení"),
-                                         QStringLiteral("Průměrná známka"), QStringLiteral("Správně")});
-    for (const GroupStats& g : groups)
+    m_groups->setHorizontalHeaderLabels({QStringLiteral("Cvičení"), QStringLiteral("Obor čísel"),
+                                         QStringLiteral("Sezení"), QStringLiteral("Průměrná známka"),
+                                         QStringLiteral("Správně")});
+    for (const GroupStats& g : groups) {
+        // The memory game has no marks: its average number of attempts.
+        double attempts = 0;
+        for (const int v : g.values)
+            attempts += v;
+        if (!g.values.isEmpty())
+            attempts /= double(g.values.size());
+        const QString average = g.attempts ? QStringLiteral("%1 pokusu").arg(markText(attempts))
+                                           : markText(g.totals.averageMark());
         m_groups->appendRow({figureItem(d.exercises.text(g.exercise), d.exercises.rank(g.exercise)),
                              figureItem(d.ranges.text(g.range), d.ranges.rank(g.range)),
                              figureItem(QString::number(g.totals.sessions), g.totals.sessions, true),
-                             figureItem(markText(g.totals.averageMark()), g.totals.averageMark(), true),
+                             figureItem(average, g.attempts ? attempts : g.totals.averageMark(), true),
                              figureItem(percentText(g.totals.shareRight()), g.totals.shareRight(), true)});
+    }
 
     m_help->clear();
     m_help->setHorizontalHeaderLabels({QStringLiteral("Žák"), QStringLiteral("Cvičení"),
@@ -105,10 +134,14 @@ void ClassPage::refresh()
         series->append(set);
     }
     chart->addSeries(series);
+    // Exercises by their titles (shortened where long), numbered as in
+    // the pupils' menu.
     QStringList categories;
     for (int exercise : exercises) {
-        const int number = SessionData::exerciseNumber(d.exercises.text(exercise));
-        categories << (number > 0 ? QString::number(number) : d.exercises.text(exercise).left(6));
+        const QString title = d.exercises.text(exercise);
+        const int number = SessionData::exerciseNumber(title);
+        const QString shortTitle = title.size() > 22 ? title.left(21).trimmed() + QChar(0x2026) : title;
+        categories << (number > 0 ? QStringLiteral("%1. %2").arg(number).arg(shortTitle) : shortTitle);
     }
     auto* axisX = new QBarCategoryAxis;
     axisX->append(categories);

@@ -4,30 +4,13 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QValueAxis>
 
 namespace numlab::teacher {
-
-namespace {
-
-void renderPage(QWidget* page, QPrinter& printer)
-{
-    QPainter painter(&printer);
-    const QRect paper = painter.viewport();
-    const double scale = std::min(double(paper.width()) / page->width(), double(paper.height()) / page->height());
-    painter.scale(scale, scale);
-    page->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-}
-
-} // namespace
 
 LivePage::LivePage(TeacherData& data, QWidget* parent) : QWidget(parent), m_data(data)
 {
@@ -103,26 +86,6 @@ QValueAxis* percentAxis()
     axis->setRange(0, 100);
     axis->setLabelFormat(QStringLiteral("%d %%"));
     return axis;
-}
-
-void printPage(QWidget* page)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(page->width() > page->height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, page);
-    dialog.setWindowTitle(QStringLiteral("Tisk"));
-    if (dialog.exec() == QDialog::Accepted)
-        renderPage(page, printer);
-}
-
-bool pageToPdf(QWidget* page, const QString& path)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageOrientation(page->width() > page->height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    renderPage(page, printer);
-    return QFileInfo(path).size() > 0;
 }
 
 } // namespace numlab::teacher

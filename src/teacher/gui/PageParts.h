@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the pages share: small figure tables (a model of items, a sorting
-// proxy per view) and printing a page through the print dialog.
+// proxy per view), the charts' replacement and their percent axis.
 #include <QStandardItem>
 #include <QString>
 #include <QWidget>
@@ -51,11 +51,5 @@ void replaceChart(QChartView* view, QChart* chart);
 // The axis of shares right: 0 to 100 %.
 QValueAxis* percentAxis();
 
-// Prints the page, scaled to the paper, after the usual print dialog (where
-// printing to a PDF file is offered).
-void printPage(QWidget* page);
-// Writes the page to a PDF file (for pictures of the pages); false when it
-// cannot be written.
-bool pageToPdf(QWidget* page, const QString& path);
 
 } // namespace numlab::teacher

@@ -1,6 +1,8 @@
 #include "PupilPage.h"
 
+#include "../LogParser.h"
 #include "../Statistics.h"
+#include "ReportPrinting.h"
 #include "TeacherData.h"
 
 #include <QChart>
@@ -10,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMap>
 #include <QPushButton>
@@ -58,7 +62,15 @@ PupilPage::PupilPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
 
     connect(m_pupil, &QComboBox::currentIndexChanged, this, &PupilPage::showFigures);
     connect(m_chartExercise, &QComboBox::currentIndexChanged, this, &PupilPage::showChart);
-    connect(print, &QPushButton::clicked, this, [this] { printPage(this); });
+    // "Přehled žáka": a report for the parents, through the print preview.
+    connect(print, &QPushButton::clicked, this, [this] {
+        const int pupil = m_pupil->currentData().isValid() ? m_pupil->currentData().toInt() : -1;
+        if (pupil < 0)
+            return;
+        ReportRequest request;
+        request.pupil = pupil;
+        previewReport(this, m_data.data(), request);
+    });
 }
 
 void PupilPage::refresh()
@@ -94,7 +106,7 @@ void PupilPage::showFigures()
 {
     const SessionData& d = m_data.data();
     m_groups->clear();
-    m_groups->setHorizontalHeaderLabels({QStringLiteral("Cvičení"), QStringLiteral("Čísla"), QStringLiteral("Sezení"),
+    m_groups->setHorizontalHeaderLabels({QStringLiteral("Cvičení"), QStringLiteral("Obor čísel"), QStringLiteral("Sezení"),
                                          QStringLiteral("Správně"), QStringLiteral("Průměrná známka"),
                                          QStringLiteral("Poslední"), QStringLiteral("Nejlepší"),
                                          QStringLiteral("Vývoj")});
@@ -119,7 +131,9 @@ void PupilPage::showFigures()
     QMap<int, int> sessionsOf; // marked sessions per exercise
     for (const GroupStats& g : summary.groups) {
         const auto value = [&](int v) {
-            return v <= 0 ? QString() : g.attempts ? QStringLiteral("%1 pokusů").arg(v) : QString::number(v);
+            return v <= 0       ? QString()
+                   : g.attempts ? czechCount(v, QStringLiteral("pokus"), QStringLiteral("pokusy"), QStringLiteral("pokusů"))
+                                : QString::number(v);
         };
         m_groups->appendRow({figureItem(d.exercises.text(g.exercise), d.exercises.rank(g.exercise)),
                              figureItem(d.ranges.text(g.range), d.ranges.rank(g.range)),
@@ -149,7 +163,7 @@ void PupilPage::showFigures()
 void PupilPage::showChart()
 {
     auto* chart = new QChart;
-    chart->legend()->hide();
+    chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     const int pupil = m_pupil->currentData().isValid() ? m_pupil->currentData().toInt() : -1;
     const int exercise = m_chartExercise->currentData().isValid() ? m_chartExercise->currentData().toInt() : -1;
@@ -162,20 +176,38 @@ void PupilPage::showChart()
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     if (pupil >= 0 && exercise >= 0) {
-        const QList<SharePoint> points = shareOverTime(m_data.data(), pupil, exercise);
-        auto* line = new QLineSeries;
-        auto* dots = new QScatterSeries;
-        dots->setMarkerSize(7);
+        const SessionData& d = m_data.data();
+        const QList<SharePoint> points = shareOverTime(d, pupil, exercise);
+        // One line per number range: the ranges differ in difficulty, so one
+        // line through all of them would zigzag with the range.
+        QList<int> ranges;
         for (const SharePoint& p : points) {
-            line->append(double(p.when.toMSecsSinceEpoch()), p.share * 100);
-            dots->append(double(p.when.toMSecsSinceEpoch()), p.share * 100);
+            if (!ranges.contains(p.range))
+                ranges << p.range;
         }
-        chart->addSeries(line);
-        chart->addSeries(dots);
-        dots->setColor(line->color());
-        for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(dots)}) {
-            s->attachAxis(axisX);
-            s->attachAxis(axisY);
+        std::sort(ranges.begin(), ranges.end(), [&](int a, int b) { return d.ranges.rank(a) < d.ranges.rank(b); });
+        for (const int range : ranges) {
+            auto* line = new QLineSeries;
+            line->setName(d.ranges.text(range));
+            auto* dots = new QScatterSeries;
+            dots->setMarkerSize(7);
+            for (const SharePoint& p : points) {
+                if (p.range != range)
+                    continue;
+                line->append(double(p.when.toMSecsSinceEpoch()), p.share * 100);
+                dots->append(double(p.when.toMSecsSinceEpoch()), p.share * 100);
+            }
+            chart->addSeries(line);
+            chart->addSeries(dots);
+            dots->setColor(line->color());
+            for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(dots)}) {
+                s->attachAxis(axisX);
+                s->attachAxis(axisY);
+            }
+            // The legend names each range once, by its line.
+            const QList<QLegendMarker*> markers = chart->legend()->markers(dots);
+            for (QLegendMarker* marker : markers)
+                marker->setVisible(false);
         }
         if (!points.isEmpty()) {
             // At least a week, so a single session does not fill the axis.

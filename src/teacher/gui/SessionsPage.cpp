@@ -1,6 +1,7 @@
 #include "SessionsPage.h"
 
 #include "../CsvExport.h"
+#include "../XlsxExport.h"
 #include "SessionModel.h"
 #include "TeacherData.h"
 #include "platform/Errors.h"
@@ -61,7 +62,9 @@ SessionsPage::SessionsPage(TeacherData& data, QWidget* parent) : QWidget(parent)
     m_to = new QDateEdit(QDate::currentDate(), this);
     m_to->setObjectName(QStringLiteral("filterTo"));
     for (QDateEdit* edit : {m_from, m_to}) {
-        edit->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        // Two digits for day and month: a date typed over the selected one
+        // fills each part whole instead of running into the next.
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         edit->setCalendarPopup(true);
         edit->setEnabled(false);
     }
@@ -69,6 +72,8 @@ SessionsPage::SessionsPage(TeacherData& data, QWidget* parent) : QWidget(parent)
     m_count->setObjectName(QStringLiteral("shownCount"));
     auto* exportButton = new QPushButton(QStringLiteral("Uložit jako CSV…"), this);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
+    auto* workbookButton = new QPushButton(QStringLiteral("Uložit jako sešit Excel (.xlsx)…"), this);
+    workbookButton->setObjectName(QStringLiteral("exportXlsx"));
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("sessionsTable"));
@@ -80,11 +85,17 @@ SessionsPage::SessionsPage(TeacherData& data, QWidget* parent) : QWidget(parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setWordWrap(false);
     m_table->setAlternatingRowColors(true);
+    // Every column fits its header and its usual content; the exercise's
+    // title takes what is left, so the first window shows every column.
     const int digit = m_table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const int widths[] = {11, 6, 26, 28, 14, 9, 9, 8, 8, 8};
-    for (int c = 0; c < SessionModel::ColumnCount; ++c)
-        m_table->setColumnWidth(c, widths[c] * digit + 12);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    const int widths[] = {10, 5, 20, 0, 12, 0, 0, 0, 0, 0};
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int c = 0; c < SessionModel::ColumnCount; ++c) {
+        const QString title = m_filter->headerData(c, Qt::Horizontal).toString();
+        m_table->setColumnWidth(c, std::max(widths[c] * digit, header->fontMetrics().horizontalAdvance(title)) + 18);
+    }
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(SessionModel::Exercise, QHeaderView::Stretch);
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(m_pupil, 2);
@@ -97,6 +108,7 @@ SessionsPage::SessionsPage(TeacherData& data, QWidget* parent) : QWidget(parent)
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_count, 1);
     bottom->addWidget(exportButton);
+    bottom->addWidget(workbookButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(m_table, 1);
@@ -112,7 +124,14 @@ SessionsPage::SessionsPage(TeacherData& data, QWidget* parent) : QWidget(parent)
     });
     connect(m_from, &QDateEdit::dateChanged, this, &SessionsPage::applyFilter);
     connect(m_to, &QDateEdit::dateChanged, this, &SessionsPage::applyFilter);
-    connect(exportButton, &QPushButton::clicked, this, &SessionsPage::exportClicked);
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        exportClicked(QStringLiteral("Uložit zobrazená sezení"), QStringLiteral("vysledky.csv"),
+                      QStringLiteral("Tabulka CSV (*.csv)"));
+    });
+    connect(workbookButton, &QPushButton::clicked, this, [this] {
+        exportClicked(QStringLiteral("Uložit zobrazená sezení jako sešit Excel"), QStringLiteral("vysledky.xlsx"),
+                      QStringLiteral("Sešit Excel (*.xlsx)"));
+    });
     connect(m_filter, &QAbstractItemModel::rowsInserted, this, &SessionsPage::updateCount);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, &SessionsPage::updateCount);
     connect(m_filter, &QAbstractItemModel::modelReset, this, &SessionsPage::updateCount);
@@ -131,7 +150,7 @@ void SessionsPage::fillChoices()
 {
     const SessionData& d = m_data.data();
     fillTextChoice(m_exercise, QStringLiteral("Všechna cvičení"), d.exercises);
-    fillTextChoice(m_range, QStringLiteral("Všechna čísla"), d.ranges);
+    fillTextChoice(m_range, QStringLiteral("Všechny obory čísel"), d.ranges);
     applyFilter();
 }
 
@@ -157,7 +176,10 @@ void SessionsPage::updateCount()
 bool SessionsPage::exportShown(const QString& path, QString* error) const
 {
     try {
-        writeCsvFile(path, m_data.data(), m_filter->shownRecords());
+        if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+            writeXlsxFile(path, m_data.data(), m_filter->shownRecords());
+        else
+            writeCsvFile(path, m_data.data(), m_filter->shownRecords());
         return true;
     } catch (const NumlabError& e) {
         if (error)
@@ -166,15 +188,14 @@ bool SessionsPage::exportShown(const QString& path, QString* error) const
     }
 }
 
-void SessionsPage::exportClicked()
+void SessionsPage::exportClicked(const QString& title, const QString& name, const QString& filter)
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit zobrazená sezení"),
-                                                QStringLiteral("vysledky.csv"),
-                                                QStringLiteral("Tabulka CSV (*.csv)"));
+    QString path = QFileDialog::getSaveFileName(this, title, name, filter);
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        path += QStringLiteral(".csv");
+    const QString suffix = name.mid(name.lastIndexOf(QLatin1Char('.')));
+    if (!path.endsWith(suffix, Qt::CaseInsensitive))
+        path += suffix;
     QString error;
     if (!exportShown(path, &error))
         QMessageBox::warning(this, QStringLiteral("Výsledky žáků"), error);

@@ -1,6 +1,7 @@
 #pragma once
 // "Všechna sezení": every session in one table, sorted by any column,
-// filtered by pupil, exercise, range and dates, exported as CSV.
+// filtered by pupil, exercise, range and dates, exported as CSV or as an
+// Excel workbook.
 #include <QWidget>
 
 class QCheckBox;
@@ -22,15 +23,17 @@ public:
 
     SessionFilter* filter() const { return m_filter; }
     QTableView* table() const { return m_table; }
-    // Writes the rows shown, in their order, to a CSV file; false with a
-    // Czech message when it cannot be written.
+    // Writes the rows shown, in their order, to a CSV file, or to an Excel
+    // workbook when the name ends in ".xlsx"; false with a Czech message
+    // when it cannot be written.
     bool exportShown(const QString& path, QString* error) const;
 
 private:
     void fillChoices();
     void applyFilter();
     void updateCount();
-    void exportClicked();
+    // Asks for the file name (the suffix added when missing) and saves.
+    void exportClicked(const QString& title, const QString& name, const QString& filter);
 
     TeacherData& m_data;
     SessionFilter* m_filter;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -60,12 +61,23 @@ void TeacherWindow::openFolder(const QString& folder)
         rememberFolder(folder);
 }
 
+QString chosenFolder(const QString& selected, const QString& shown)
+{
+    // A whole folder path typed into the name box comes back as the
+    // selection; a name typed there is under the folder shown.
+    const QFileInfo typed(QDir(shown).filePath(selected));
+    return typed.isDir() ? typed.absoluteFilePath() : shown;
+}
+
 void TeacherWindow::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Složka s výsledky žáků"),
-                                                             m_data.folder());
-    if (!folder.isEmpty())
-        openFolder(folder);
+    QFileDialog dialog(this, QStringLiteral("Složka s výsledky žáků"), m_data.folder());
+    dialog.setObjectName(QStringLiteral("folderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openFolder(chosenFolder(dialog.selectedFiles().constFirst(), dialog.directory().absolutePath()));
 }
 
 void TeacherWindow::showStatus()

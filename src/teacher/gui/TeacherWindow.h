@@ -11,6 +11,11 @@ namespace numlab::teacher {
 
 class TeacherData;
 
+// The folder a folder dialog chose: what it returned as selected (a folder
+// typed whole into its name box, or a name under the folder shown), else
+// the folder shown.
+QString chosenFolder(const QString& selected, const QString& shown);
+
 // One tab page: its title and how it is made. main() lists them.
 struct PageEntry {
     QString title;

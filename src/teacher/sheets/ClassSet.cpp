@@ -107,8 +107,22 @@ QString requestError(const ClassSetRequest& request)
     return {};
 }
 
+bool exerciseDataConfigured(QString& error)
+{
+    if (DataDir.isEmpty() || DataDir == NotConfiguredMarker)
+        loadConfiguration();
+    if (!DataDir.isEmpty() && DataDir != NotConfiguredMarker)
+        return true;
+    error = QStringLiteral("Chybí nastavení programu numlab (soubor %1 s klíčem CD), takže nejsou k dispozici data "
+                           "cvičení ani tiskové knihovny.")
+                .arg(IniFileName);
+    return false;
+}
+
 std::optional<QByteArray> dataDigest(const ExerciseInfo& info, int range, QString& error)
 {
+    if (!exerciseDataConfigured(error))
+        return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QString& relative : worksheetDataFiles(info, range)) {
         QFile file(dataPath(relative));

@@ -53,6 +53,12 @@ QStringList namesFrom(const QString& text);
 // names when there are any) is out of bounds; empty when all is well.
 QString requestError(const ClassSetRequest& request);
 
+// Whether the data pack's folder is known: read from CD of the pupils' INI
+// file (Zorbeta.ini) when not read yet, so the window and the commands both
+// find the installed data files and print libraries. False with a Czech
+// message when the INI file does not name it.
+bool exerciseDataConfigured(QString& error);
+
 // The digest of the data files the exercise's worksheet of the range reads
 // (their names and bytes), under DataDir. nullopt with a Czech message when
 // one cannot be read.

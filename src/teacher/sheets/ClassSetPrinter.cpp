@@ -5,17 +5,16 @@
 #include "printing/PrintLibrary.h"
 #include "printing/ShortStringText.h"
 #include "common/Names.h"
+#include "teacher/files/SavedFile.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace numlab::sheets {
 
@@ -79,7 +78,10 @@ void preparePrinter(QPrinter& printer, const ClassSet& set)
     printer.setFullPage(true);
 }
 
-QString printClassSet(const ClassSet& set, QPrinter& printer)
+namespace {
+
+// Paints the set on a page device made ready as preparePrinter does.
+QString paintClassSet(const ClassSet& set, QPagedPaintDevice& device)
 {
     const ExerciseInfo* info = exerciseInfo(set.code.exercise);
     const char* entryPoint = info ? info->printEntry(set.code.range) : nullptr;
@@ -91,12 +93,12 @@ QString printClassSet(const ClassSet& set, QPrinter& printer)
         return opened;
 
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return QStringLiteral("Tisk nelze zahájit (tiskárnu nebo soubor nelze otevřít).");
     print::PageTarget target{};
     target.size = sizeof target;
     target.painter = &painter;
-    target.device = &printer;
+    target.device = &device;
     if (!library.setTarget(&target)) {
         painter.end();
         return QStringLiteral("Tisková knihovna odmítla tisk sady listů.");
@@ -116,36 +118,41 @@ QString printClassSet(const ClassSet& set, QPrinter& printer)
     }
     library.setTarget(nullptr);
     painter.end();
+    return failure;
+}
+
+} // namespace
+
+QString printClassSet(const ClassSet& set, QPrinter& printer)
+{
+    QString failure = paintClassSet(set, printer);
     if (failure.isEmpty() && printer.printerState() == QPrinter::Error)
         failure = QStringLiteral("Při tisku se vyskytla chyba tiskárny.");
     return failure;
 }
 
+QByteArray classSetPdf(const ClassSet& set, QString& failure)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        writer.setTitle(documentName(set));
+        writer.setCreator(QStringLiteral("numlab-ucitel"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        failure = paintClassSet(set, writer);
+    }
+    return failure.isEmpty() ? pdf.data() : QByteArray();
+}
+
 QString writeClassSetPdf(const ClassSet& set, const QString& path)
 {
-    const QFileInfo target(path);
-    const QString unwritable = QStringLiteral("Do souboru %1 nelze zapisovat.").arg(path);
-    if (path.isEmpty() || target.isDir() || (target.exists() && !target.isWritable()))
-        return unwritable;
-    QTemporaryFile partial(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-    if (!partial.open())
-        return unwritable;
-    partial.close();
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(partial.fileName());
-    preparePrinter(printer, set);
-    const QString failure = printClassSet(set, printer);
+    QString failure;
+    const QByteArray pdf = classSetPdf(set, failure);
     if (!failure.isEmpty())
         return failure;
-    // A temporary file is private; the sheets are an ordinary document.
-    QFile::setPermissions(partial.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    // rename(2) replaces an older file of that name in one step.
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return unwritable;
-    partial.setAutoRemove(false);
-    return {};
+    return teacher::saveWholeFile(path, pdf);
 }
 
 } // namespace numlab::sheets

@@ -6,6 +6,7 @@
 // its variant. The library is loaded once for the whole set.
 #include "ClassSet.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QPrinter;
@@ -21,10 +22,14 @@ void preparePrinter(QPrinter& printer, const ClassSet& set);
 // message of what went wrong.
 QString printClassSet(const ClassSet& set, QPrinter& printer);
 
-// Writes the set to a PDF file. The file is written under a temporary name
-// in its folder and renamed over `path` only when complete, so a failure
-// leaves no file (and an older file of that name as it was). Empty when
-// done, else a Czech message.
+// The set as a PDF document in memory: empty with the Czech message in
+// `failure` when it cannot be painted.
+QByteArray classSetPdf(const ClassSet& set, QString& failure);
+
+// Writes the set to a PDF file, whole or not at all: a failure (a full disk,
+// a folder that may not be written) leaves no file, and an older file of
+// that name as it was. Empty when done, else a Czech message naming the file
+// and the reason.
 QString writeClassSetPdf(const ClassSet& set, const QString& path);
 
 } // namespace numlab::sheets

@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace numlab::sheets {
 
@@ -66,6 +67,35 @@ std::optional<int> wholeNumber(const QCommandLineParser& parser, const QCommandL
     return value;
 }
 
+// The text of a names file: UTF-8 as a text editor saves it (a byte order
+// mark dropped), UTF-16 with its byte order mark as Windows' Notepad saves
+// "Unicode", or a list from Windows in cp1250. nullopt for what is not text
+// at all: a binary file or a workbook (control characters, bytes cp1250
+// does not use), which would print garbage as names.
+std::optional<QString> namesText(const QByteArray& bytes)
+{
+    QString text;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = utf16(bytes.mid(2));
+        if (utf16.hasError())
+            return std::nullopt;
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+        // Bytes cp1250 leaves unassigned come out as control characters.
+        if (utf8.hasError())
+            text = fromCp1250(bytes);
+    }
+    for (const QChar c : text) {
+        if ((c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\r') &&
+             c != QLatin1Char('\t')) ||
+            c == QChar::ReplacementCharacter || c.unicode() == 0xFEFF)
+            return std::nullopt;
+    }
+    return text;
+}
+
 // The names of the --names file, or nullopt with the message.
 std::optional<QStringList> namesOf(const QCommandLineParser& parser, const Options& o, QString& error)
 {
@@ -76,12 +106,14 @@ std::optional<QStringList> namesOf(const QCommandLineParser& parser, const Optio
         error = QStringLiteral("Soubor se jmény %1 nelze přečíst.").arg(file.fileName());
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    // UTF-8 as a text editor saves it; a list from Windows in cp1250 is read too.
-    QString text = QString::fromUtf8(bytes);
-    if (text.contains(QChar::ReplacementCharacter))
-        text = fromCp1250(bytes);
-    const QStringList names = namesFrom(text);
+    const std::optional<QString> text = namesText(file.readAll());
+    if (!text) {
+        error = QStringLiteral("Soubor se jmény %1 není textový soubor (jedno jméno na řádek, v kódování UTF-8 nebo "
+                               "Windows-1250); listy se jmény z něj vytisknout nelze.")
+                    .arg(file.fileName());
+        return std::nullopt;
+    }
+    const QStringList names = namesFrom(*text);
     if (names.isEmpty()) {
         error = QStringLiteral("V souboru %1 nejsou žádná jména.").arg(file.fileName());
         return std::nullopt;
@@ -186,14 +218,9 @@ int runWorksheetsCommand(const QStringList& arguments, QTextStream& out, QTextSt
         return fail(QStringLiteral("Nečekaný argument: %1").arg(parser.positionalArguments().first()));
     if (!parser.isSet(o.output) || parser.value(o.output).trimmed().isEmpty())
         return fail(QStringLiteral("Chybí volba --output s názvem souboru PDF."));
-    if (DataDir.isEmpty() || DataDir == NotConfiguredMarker)
-        loadConfiguration();
-    if (DataDir == NotConfiguredMarker)
-        return fail(QStringLiteral("Chybí nastavení programu numlab (soubor %1), takže nejsou k dispozici data "
-                                   "cvičení.")
-                        .arg(IniFileName));
-
     QString error;
+    if (!exerciseDataConfigured(error))
+        return fail(error);
     const std::optional<ClassSet> set = setFor(parser, o, error);
     if (!set)
         return fail(error);
