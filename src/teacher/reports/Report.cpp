@@ -55,9 +55,13 @@ class ReportBuilder {
 public:
     ReportBuilder(QTextDocument& document, ChartObjects& charts) : m_cursor(&document), m_charts(charts) {}
 
+    // Each piece starts a block of its own, so a heading never runs on
+    // from the paragraph before it.
     void addHtml(const QString& text)
     {
         m_cursor.movePosition(QTextCursor::End);
+        if (!m_cursor.atStart())
+            m_cursor.insertBlock();
         m_cursor.insertHtml(text);
     }
     void addChart(const ReportChart& chart)
@@ -323,7 +327,7 @@ QString paintReport(const SessionData& data, const ReportRequest& request, QPage
     document.setPageSize(QSizeF(area.width(), area.height() - headerHeight - footerHeight));
     ChartObjects charts;
     charts.unit = unit;
-    charts.size = QSizeF(area.width(), 190 * unit);
+    charts.size = QSizeF(area.width(), (request.pupil >= 0 ? 190 : 300) * unit);
     document.documentLayout()->registerHandler(ChartObject, &charts);
     ReportBuilder builder(document, charts);
     if (request.pupil >= 0)

@@ -19,6 +19,9 @@ QColor reportColour(int n)
 
 namespace {
 
+// Points under the bars for the slanted exercise titles.
+constexpr double CategoryLabelRoom = 95;
+
 // The plot area inside rect, with room for the title, the percent axis
 // on the left, the labels below and the legend.
 struct Frame {
@@ -80,8 +83,11 @@ void drawOverTime(QPainter& p, const Frame& f, const ReportChart& chart)
         const QString label = QDateTime::fromSecsSinceEpoch(at).date().toString(QStringLiteral("d.M.yyyy"));
         const double cx = f.plot.left() + f.plot.width() * tick / 4.0;
         p.drawLine(QPointF(cx, f.plot.bottom()), QPointF(cx, f.plot.bottom() + 3 * f.unit));
-        p.drawText(QRectF(cx - 40 * f.unit, f.plot.bottom() + 4 * f.unit, 80 * f.unit, fm.height()),
-                   Qt::AlignHCenter | Qt::AlignTop, label);
+        // The first and the last date stay inside the chart.
+        const double width = 80 * f.unit;
+        const double left = tick == 0 ? cx : tick == 4 ? cx - width : cx - width / 2;
+        const Qt::Alignment align = tick == 0 ? Qt::AlignLeft : tick == 4 ? Qt::AlignRight : Qt::AlignHCenter;
+        p.drawText(QRectF(left, f.plot.bottom() + 4 * f.unit, width, fm.height()), align | Qt::AlignTop, label);
     }
     for (int i = 0; i < chart.series.size(); ++i) {
         const ReportChart::Series& s = chart.series.at(i);
@@ -122,11 +128,16 @@ void drawPerExercise(QPainter& p, const Frame& f, const ReportChart& chart)
             const double h = f.plot.height() * share;
             p.fillRect(QRectF(groupLeft + bar * s, f.plot.bottom() - h, bar * 0.92, h), reportColour(s));
         }
-        // The exercise's label under its bars, as many lines as it needs.
+        // The exercise's title under its bars, slanted so that long titles
+        // of many exercises fit side by side.
         p.setPen(Qt::black);
-        p.drawText(QRectF(f.plot.left() + slot * c + 1 * f.unit, f.plot.bottom() + 3 * f.unit, slot - 2 * f.unit,
-                          fm.height() * 3),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, chart.categories.at(c));
+        p.save();
+        p.translate(f.plot.left() + slot * (c + 0.5), f.plot.bottom() + 4 * f.unit);
+        p.rotate(-40);
+        const double width = CategoryLabelRoom * f.unit * 1.3;
+        p.drawText(QRectF(-width, -fm.height() / 2, width, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   fm.elidedText(chart.categories.at(c), Qt::ElideRight, width));
+        p.restore();
     }
 }
 
@@ -149,7 +160,7 @@ void drawReportChart(QPainter& p, const QRectF& rect, const ReportChart& chart, 
                Qt::AlignLeft | Qt::AlignTop, chart.title);
     p.setFont(font);
     const double top = rect.top() + QFontMetricsF(titleFont, p.device()).height() + 6 * unit;
-    const double below = chart.kind == ReportChart::Kind::PerExercise ? fm.height() * 3 + 4 * unit : fm.height() + 6 * unit;
+    const double below = chart.kind == ReportChart::Kind::PerExercise ? CategoryLabelRoom * unit : fm.height() + 6 * unit;
     const double legend = fm.height() + 4 * unit;
     Frame f{QRectF(QPointF(rect.left() + 44 * unit, top), QPointF(rect.right() - 6 * unit, rect.bottom() - below - legend)),
             unit};
