@@ -3,6 +3,7 @@
 // read back with pdftotext: name, caption, title, every side text (markers
 // not printed), and on the key pages the signs and differences the screens'
 // rules ask for.
+#include "RecordsToPrint.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "exercises/ex07/Exercise07.h"

@@ -1,6 +1,7 @@
 // The worksheets of exercises 12 and 13 ("TR12", "TR12ZL", "TR13" in Tisk3):
 // the magic-square key solver on every orientation, line and extra cell, and
 // the worksheets of every range printed to PDF and read back with pdftotext.
+#include "RecordsToPrint.h"
 #include "GridSheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"

@@ -1,5 +1,6 @@
 // The binding to the print libraries, against a recording stand-in library
 // that writes down what each entry point received.
+#include "RecordsToPrint.h"
 #include "Exercise01Sheets.h"
 #include "TestSupport.h"
 #include "base/TextFile.h"

@@ -2,6 +2,7 @@
 // "TR3", "TR3ZL" and "TR6" written to PDF and read back with pdftotext
 // (name, caption, title, every problem, every value of the answer key), and
 // a pattern code the library does not know.
+#include "RecordsToPrint.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "exercises/ex03/Exercise03.h"

@@ -3,6 +3,7 @@
 // generators on the shipped data files, written to PDF and read back with
 // pdftotext: the header, every problem's numbers and, on the key pages,
 // every result. A record the key cannot be worked out for fails the print.
+#include "RecordsToPrint.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "exercises/ex10/Exercise10.h"

@@ -3,6 +3,7 @@
 // "TR4ZL", "TR5", "TR5ZL") prints to PDF what the exercise's own generator makes from the
 // shipped data files, in every offered range; the problems and the answer
 // key are read back with pdftotext.
+#include "RecordsToPrint.h"
 #include "Exercise01Sheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
