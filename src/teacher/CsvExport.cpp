@@ -1,7 +1,7 @@
 #include "CsvExport.h"
 
 #include "files/SavedFile.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QRegularExpression>
 

@@ -4,7 +4,7 @@
 #include "XlsxExport.h"
 #include "LogReader.h"
 #include "TeacherFolder.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // (scripts/screenshots.sh turns their pages into PNG files too).
 #include "SyntheticLog.h"
 #include "TeacherFixtures.h"
-#include "platform/Locale.h"
+#include "base/Locale.h"
 #include "teacher/gui/ClassPage.h"
 #include "teacher/files/SavedFile.h"
 #include "teacher/gui/PupilPage.h"
