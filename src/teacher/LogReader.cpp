@@ -25,6 +25,9 @@ void SessionLogReader::setPath(const QString& path)
 {
     m_path = path;
     m_started = false;
+    // What was skipped in the file before is no report of this one.
+    m_skipped.clear();
+    m_tail.reset();
 }
 
 void SessionLogReader::restart()

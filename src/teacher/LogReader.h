@@ -20,7 +20,8 @@ class SessionLogReader {
 public:
     explicit SessionLogReader(SessionData& data) : m_data(data), m_parser(data) {}
 
-    // Reads this file from now on; the next read() starts from the beginning.
+    // Reads this file from now on; the next read() starts from the beginning
+    // and the skipped pieces of the file before are forgotten.
     void setPath(const QString& path);
     QString path() const { return m_path; }
 

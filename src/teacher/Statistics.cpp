@@ -140,6 +140,59 @@ QList<SharePoint> shareOverTime(const SessionData& data, int pupil, int exercise
     return points;
 }
 
+double GroupStats::averageValue() const
+{
+    if (values.isEmpty())
+        return 0;
+    double sum = 0;
+    for (const int v : values)
+        sum += v;
+    return sum / double(values.size());
+}
+
+ShareGrid shareGrid(const SessionData& data, const QList<GroupStats>& groups)
+{
+    ShareGrid grid;
+    for (const GroupStats& g : groups) {
+        if (g.totals.shareRight() < 0)
+            continue;
+        if (!grid.exercises.contains(g.exercise))
+            grid.exercises << g.exercise;
+        if (!grid.ranges.contains(g.range))
+            grid.ranges << g.range;
+    }
+    std::sort(grid.ranges.begin(), grid.ranges.end(),
+              [&](int a, int b) { return data.ranges.rank(a) < data.ranges.rank(b); });
+    for (qsizetype r = 0; r < grid.ranges.size(); ++r)
+        grid.shares << QList<double>(grid.exercises.size(), -1.0);
+    for (const GroupStats& g : groups) {
+        const qsizetype e = grid.exercises.indexOf(g.exercise);
+        const qsizetype r = grid.ranges.indexOf(g.range);
+        if (e >= 0 && r >= 0 && g.totals.shareRight() >= 0)
+            grid.shares[r][e] = g.totals.shareRight();
+    }
+    return grid;
+}
+
+QList<int> rangesOf(const SessionData& data, const QList<SharePoint>& points)
+{
+    QList<int> ranges;
+    for (const SharePoint& p : points) {
+        if (!ranges.contains(p.range))
+            ranges << p.range;
+    }
+    std::sort(ranges.begin(), ranges.end(), [&](int a, int b) { return data.ranges.rank(a) < data.ranges.rank(b); });
+    return ranges;
+}
+
+QString numberedTitle(const SessionData& data, int exercise, int longest)
+{
+    const QString title = data.exercises.text(exercise);
+    const int number = SessionData::exerciseNumber(title);
+    const QString shown = title.size() > longest ? title.left(longest - 1).trimmed() + QChar(0x2026) : title;
+    return number > 0 ? QStringLiteral("%1. %2").arg(number).arg(shown) : shown;
+}
+
 QString percentText(double share)
 {
     if (share < 0)

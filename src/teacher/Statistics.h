@@ -35,6 +35,9 @@ struct GroupStats {
     QList<int> values;     // marks (or attempts) in time order; smaller is better
 
     int last() const { return values.isEmpty() ? 0 : values.last(); }
+    // The average of the values (the memory game's average attempts); 0
+    // with none.
+    double averageValue() const;
     int best() const;
     // The last value against the average of up to three before it: better
     // or worse by more than a quarter, else the same. None with fewer than two.
@@ -72,6 +75,25 @@ struct SharePoint {
     int range = 0; // id in SessionData
 };
 QList<SharePoint> shareOverTime(const SessionData& data, int pupil, int exercise);
+
+// The share right per exercise and number range of the groups with
+// problems: the exercises in the groups' order, the ranges in their order,
+// shares[range][exercise] from 0 to 1, or -1 where the range was not
+// practised in the exercise.
+struct ShareGrid {
+    QList<int> exercises;
+    QList<int> ranges;
+    QList<QList<double>> shares;
+};
+ShareGrid shareGrid(const SessionData& data, const QList<GroupStats>& groups);
+
+// The ranges of the points, each once, in the ranges' order.
+QList<int> rangesOf(const SessionData& data, const QList<SharePoint>& points);
+
+// "1. Sčítání dvou čísel": the title numbered as in the pupils' menu (a
+// title the program does not know stays as it is); titles longer than
+// `longest` characters are shortened with "…".
+QString numberedTitle(const SessionData& data, int exercise, int longest = 1000);
 
 // "83 %" / "2,4": the figures as the pages show them, with the decimal comma.
 QString percentText(double share);

@@ -3,7 +3,7 @@
 #include "CsvExport.h"
 #include "Statistics.h"
 #include "files/SavedFile.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,12 +157,8 @@ void writeClass(lxw_workbook* book, const Formats& f, const SessionData& data)
         writeText(sheet, row, 0, data.exercises.text(g.exercise));
         writeText(sheet, row, 1, data.ranges.text(g.range));
         writeTotals(sheet, f, row, 2, g.totals);
-        if (g.attempts && !g.values.isEmpty()) {
-            double sum = 0;
-            for (const int v : g.values)
-                sum += v;
-            worksheet_write_number(sheet, row, 6, sum / double(g.values.size()), f.decimal);
-        }
+        if (g.attempts && !g.values.isEmpty())
+            worksheet_write_number(sheet, row, 6, g.averageValue(), f.decimal);
         if (!g.values.isEmpty())
             worksheet_write_number(sheet, row, 7, g.best(), nullptr);
         writeText(sheet, row, 8, trendText(g.trend()));

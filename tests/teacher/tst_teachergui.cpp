@@ -243,6 +243,11 @@ private Q_SLOTS:
 
         TeacherData data;
         TeacherWindow window(data, Pages);
+        // A folder with a torn record first: its report does not stay with
+        // the next folder.
+        writeLog(inst, logBytes(record("Eva", 1, 3, 9) + QStringList{QStringLiteral("Jméno: Zbyněk")}));
+        window.openFolder(inst.resultsDir());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("statusLine"))->text().contains(QStringLiteral("nelze přečíst")));
         window.openFolder(chosen.path());
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("statusLine"))->text(),
                  QStringLiteral("Ve složce %1 není soubor Vysledky.dat.").arg(chosen.path()));

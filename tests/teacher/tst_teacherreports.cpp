@@ -4,7 +4,7 @@
 // (well under 1 MB); and the command that writes them without a display.
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 #include "teacher/LogParser.h"
 #include "teacher/Statistics.h"
 #include "teacher/reports/Report.h"

@@ -4,7 +4,7 @@
 // and the columns sized.
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "teacher/CsvExport.h"
 #include "teacher/LogParser.h"
 #include "teacher/XlsxExport.h"

@@ -19,7 +19,6 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-#include <QMap>
 
 namespace numlab::teacher {
 
@@ -79,11 +78,7 @@ void ClassPage::refresh()
                                          QStringLiteral("Správně")});
     for (const GroupStats& g : groups) {
         // The memory game has no marks: its average number of attempts.
-        double attempts = 0;
-        for (const int v : g.values)
-            attempts += v;
-        if (!g.values.isEmpty())
-            attempts /= double(g.values.size());
+        const double attempts = g.averageValue();
         const QString average = g.attempts ? QStringLiteral("%1 pokusu").arg(markText(attempts))
                                            : markText(g.totals.averageMark());
         m_groups->appendRow({figureItem(d.exercises.text(g.exercise), d.exercises.rank(g.exercise)),
@@ -111,38 +106,23 @@ void ClassPage::refresh()
         fitColumns(view);
 
     // The share right per exercise (categories) and range (bar sets).
-    QList<int> exercises, ranges;
-    QMap<std::pair<int, int>, double> share;
-    for (const GroupStats& g : groups) {
-        if (g.totals.shareRight() < 0)
-            continue;
-        if (!exercises.contains(g.exercise))
-            exercises << g.exercise;
-        if (!ranges.contains(g.range))
-            ranges << g.range;
-        share.insert({g.exercise, g.range}, g.totals.shareRight() * 100);
-    }
-    std::sort(ranges.begin(), ranges.end(), [&](int a, int b) { return d.ranges.rank(a) < d.ranges.rank(b); });
+    const ShareGrid grid = shareGrid(d, groups);
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Podíl správných odpovědí podle cvičení a čísel"));
+    chart->setTitle(QStringLiteral("Podíl správných odpovědí podle cvičení a oboru čísel"));
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* series = new QBarSeries;
-    for (int range : ranges) {
-        auto* set = new QBarSet(d.ranges.text(range));
-        for (int exercise : exercises)
-            set->append(share.value({exercise, range}, 0));
+    for (qsizetype r = 0; r < grid.ranges.size(); ++r) {
+        auto* set = new QBarSet(d.ranges.text(grid.ranges.at(r)));
+        for (const double share : grid.shares.at(r))
+            set->append(std::max(0.0, share) * 100);
         series->append(set);
     }
     chart->addSeries(series);
     // Exercises by their titles (shortened where long), numbered as in
     // the pupils' menu.
     QStringList categories;
-    for (int exercise : exercises) {
-        const QString title = d.exercises.text(exercise);
-        const int number = SessionData::exerciseNumber(title);
-        const QString shortTitle = title.size() > 22 ? title.left(21).trimmed() + QChar(0x2026) : title;
-        categories << (number > 0 ? QStringLiteral("%1. %2").arg(number).arg(shortTitle) : shortTitle);
-    }
+    for (const int exercise : grid.exercises)
+        categories << numberedTitle(d, exercise, 22);
     auto* axisX = new QBarCategoryAxis;
     axisX->append(categories);
     axisX->setTitleText(QStringLiteral("Cvičení"));

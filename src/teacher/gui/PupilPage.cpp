@@ -180,13 +180,7 @@ void PupilPage::showChart()
         const QList<SharePoint> points = shareOverTime(d, pupil, exercise);
         // One line per number range: the ranges differ in difficulty, so one
         // line through all of them would zigzag with the range.
-        QList<int> ranges;
-        for (const SharePoint& p : points) {
-            if (!ranges.contains(p.range))
-                ranges << p.range;
-        }
-        std::sort(ranges.begin(), ranges.end(), [&](int a, int b) { return d.ranges.rank(a) < d.ranges.rank(b); });
-        for (const int range : ranges) {
+        for (const int range : rangesOf(d, points)) {
             auto* line = new QLineSeries;
             line->setName(d.ranges.text(range));
             auto* dots = new QScatterSeries;

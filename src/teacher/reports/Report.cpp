@@ -122,19 +122,9 @@ QString valueText(const GroupStats& g, int value)
                       : QString::number(value);
 }
 
-double averageValue(const GroupStats& g)
-{
-    if (g.values.isEmpty())
-        return 0;
-    double sum = 0;
-    for (const int v : g.values)
-        sum += v;
-    return sum / double(g.values.size());
-}
-
 QString averageText(const GroupStats& g)
 {
-    return g.attempts ? (g.values.isEmpty() ? QString() : QStringLiteral("%1 pokusu").arg(markText(averageValue(g))))
+    return g.attempts ? (g.values.isEmpty() ? QString() : QStringLiteral("%1 pokusu").arg(markText(g.averageValue())))
                       : markText(g.totals.averageMark());
 }
 
@@ -186,13 +176,7 @@ void buildPupilReport(ReportBuilder& b, const SessionData& d, const ReportReques
         ReportChart chart;
         chart.kind = ReportChart::Kind::OverTime;
         chart.title = d.exercises.text(exercise);
-        QList<int> ranges;
-        for (const SharePoint& p : points) {
-            if (!ranges.contains(p.range))
-                ranges << p.range;
-        }
-        std::sort(ranges.begin(), ranges.end(), [&](int a, int b) { return d.ranges.rank(a) < d.ranges.rank(b); });
-        for (const int range : ranges) {
+        for (const int range : rangesOf(d, points)) {
             ReportChart::Series s;
             s.name = d.ranges.text(range);
             for (const SharePoint& p : points) {
@@ -249,35 +233,13 @@ void buildClassReport(ReportBuilder& b, const SessionData& d, const ReportReques
     ReportChart chart;
     chart.kind = ReportChart::Kind::PerExercise;
     chart.title = QStringLiteral("Podíl správných odpovědí podle cvičení a oboru čísel");
-    QList<int> exercises, ranges;
-    for (const GroupStats& g : groups) {
-        if (g.totals.shareRight() < 0)
-            continue;
-        if (!exercises.contains(g.exercise))
-            exercises << g.exercise;
-        if (!ranges.contains(g.range))
-            ranges << g.range;
-    }
-    std::sort(ranges.begin(), ranges.end(), [&](int a, int b) { return d.ranges.rank(a) < d.ranges.rank(b); });
-    for (const int exercise : exercises) {
-        const QString title = d.exercises.text(exercise);
-        const int number = SessionData::exerciseNumber(title);
-        chart.categories << (number > 0 ? QStringLiteral("%1. %2").arg(number).arg(title) : title);
-    }
-    for (const int range : ranges) {
+    const ShareGrid grid = shareGrid(d, groups);
+    for (const int exercise : grid.exercises)
+        chart.categories << numberedTitle(d, exercise);
+    for (const int range : grid.ranges)
         chart.sets << d.ranges.text(range);
-        QList<double> shares;
-        for (const int exercise : exercises) {
-            double share = -1;
-            for (const GroupStats& g : groups) {
-                if (g.exercise == exercise && g.range == range)
-                    share = g.totals.shareRight();
-            }
-            shares << share;
-        }
-        chart.shares << shares;
-    }
-    if (!exercises.isEmpty())
+    chart.shares = grid.shares;
+    if (!grid.exercises.isEmpty())
         b.addChart(chart);
 }
 

@@ -7,7 +7,7 @@
 #include "InstalledScenario.h"
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
-#include "platform/IniFile.h"
+#include "base/IniFile.h"
 #include "results/ResultsTable.h"
 
 #include <QDir>
