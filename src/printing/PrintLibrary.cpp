@@ -1,6 +1,6 @@
 #include "PrintLibrary.h"
 
-#include "ShortStringText.h"
+#include "base/ShortStringText.h"
 #include "platform/Messages.h"
 #include "common/Shared.h"
 

@@ -24,7 +24,7 @@
 // - a worksheet the library cannot print yet shows a short notice;
 // - a missing library and a cancelled print dialog show nothing.
 // Nothing is thrown.
-#include "PrintRecords.h"
+#include "base/PrintRecords.h"
 #include "WorksheetData.h"
 
 #include <QString>

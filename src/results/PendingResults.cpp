@@ -1,11 +1,11 @@
 #include "PendingResults.h"
 
-#include "../platform/Clock.h"
-#include "../platform/Errors.h"
-#include "../platform/FileLock.h"
-#include "../platform/Paths.h"
-#include "../platform/TextFile.h"
-#include "common/Names.h"
+#include "base/Clock.h"
+#include "base/Errors.h"
+#include "base/FileLock.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 
 #include <QDateTime>
@@ -34,7 +34,7 @@ constexpr qsizetype MaxRecordLine = 200;
 constexpr qsizetype MaxRowField = 64;
 constexpr int RecordLines = 4;
 // The memory game keeps attempts in its table, the others marks.
-constexpr int AttemptsExercise = ExerciseCount;
+constexpr int AttemptsExercise = MemoryGameExercise;
 
 std::function<void(const char*)> g_faultHook;
 
@@ -95,7 +95,7 @@ bool isTableRow(const QStringList& row, RowKind kind)
 
 bool isWhole(const PendingSession& s)
 {
-    return !s.folder.isEmpty() && !resultsTableFileName(s.exercise, s.range).isEmpty() &&
+    return !s.folder.isEmpty() && rangeOffered(s.exercise, s.range) &&
            s.kind == kindOf(s.exercise) && isLogRecord(s.logRecord) && isTableRow(s.row, s.kind) &&
            s.logOffset >= -1 && s.rowsBefore >= -1;
 }

@@ -52,7 +52,7 @@
 // shaped as a log record, a line longer than any the program writes) is left
 // out; a damaged file (cut off, edited by hand) keeps its whole sessions; the
 // file as it was is kept beside it (".damaged") for a person to look at.
-#include "../platform/Errors.h"
+#include "base/Errors.h"
 #include "ResultsTable.h"
 #include "SessionLog.h"
 

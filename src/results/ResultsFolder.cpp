@@ -1,9 +1,9 @@
 #include "ResultsFolder.h"
 
-#include "../platform/Errors.h"
-#include "../platform/FileLock.h"
 #include "../platform/Messages.h"
-#include "../platform/Paths.h"
+#include "base/Errors.h"
+#include "base/FileLock.h"
+#include "base/Paths.h"
 #include "common/Shared.h"
 #include "PendingResults.h"
 #include "SessionLog.h"

@@ -9,10 +9,10 @@
 #include "exercises/ex08/Exercise08.h"
 #include "exercises/ex14/Exercise14.h"
 #include "exercises/framework/Random.h"
-#include "exercises/framework/Signs.h"
-#include "platform/Locale.h"
+#include "base/Signs.h"
+#include "base/Locale.h"
 #include "printing/PrintLibrary.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -7,10 +7,10 @@
 #include "exercises/ex12/Exercise12.h"
 #include "exercises/ex13/Exercise13.h"
 #include "exercises/framework/Random.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "printing/PrintLibrary.h"
-#include "printing/ShortStringText.h"
-#include "common/Names.h"
+#include "base/ShortStringText.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // that writes down what each entry point received.
 #include "Exercise01Sheets.h"
 #include "TestSupport.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "printing/PrintLibrary.h"
 #include "common/Shared.h"
 

@@ -7,10 +7,10 @@
 #include "exercises/ex03/Exercise03.h"
 #include "exercises/ex06/Exercise06.h"
 #include "exercises/framework/Random.h"
-#include "exercises/framework/Signs.h"
-#include "platform/Locale.h"
+#include "base/Signs.h"
+#include "base/Locale.h"
 #include "printing/PrintLibrary.h"
-#include "printing/ShortStringText.h"
+#include "base/ShortStringText.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -8,11 +8,11 @@
 #include "exercises/ex10/Exercise10.h"
 #include "exercises/ex11/Exercise11.h"
 #include "exercises/framework/Random.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "printing/PrintLibrary.h"
-#include "printing/ShortStringText.h"
-#include "platform/Locale.h"
-#include "common/Names.h"
+#include "base/ShortStringText.h"
+#include "base/Locale.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QFile>
 #include <QRegularExpression>

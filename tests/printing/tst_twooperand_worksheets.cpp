@@ -11,7 +11,7 @@
 #include "exercises/ex02/Exercise02.h"
 #include "exercises/ex04/Exercise04.h"
 #include "exercises/ex05/Exercise05.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "printing/PrintLibrary.h"
 #include "common/Shared.h"
 

@@ -8,8 +8,8 @@
 #include "FileConditions.h"
 #include "TestSupport.h"
 #include "platform/Cursors.h"
-#include "platform/FileLock.h"
-#include "platform/TextFile.h"
+#include "base/FileLock.h"
+#include "base/TextFile.h"
 #include "results/FinishedSession.h"
 #include "results/PendingResults.h"
 #include "results/ResultsFolder.h"
@@ -168,6 +168,18 @@ public:
 private:
     QProcess m_process;
 };
+
+// Ends the session of name as a kill at step would: what was written until
+// then stays, the rest is left to the next flush.
+void endSessionKilledAt(const QString& step, const QString& name)
+{
+    setPendingFaultHook([step](const char* at) {
+        if (step == QLatin1String(at))
+            throw SimulatedKill{};
+    });
+    QVERIFY_THROWS_EXCEPTION(SimulatedKill, saveFinishedSession(entryOf(name), tablePath(), rowOf(name)));
+    setPendingFaultHook({});
+}
 
 } // namespace
 
@@ -372,13 +384,7 @@ void PendingResultsTest::killBetweenWritesIsCompletedOnce()
 {
     QFETCH(QString, step);
     Fakes fakes;
-    setPendingFaultHook([step](const char* at) {
-        if (step == QLatin1String(at))
-            throw SimulatedKill{};
-    });
-    QVERIFY_THROWS_EXCEPTION(SimulatedKill, saveFinishedSession(entryOf(QStringLiteral("Nový")), tablePath(),
-                                                                rowOf(QStringLiteral("Nový"))));
-    setPendingFaultHook({});
+    endSessionKilledAt(step, QStringLiteral("Nový"));
     QCOMPARE(pendingCount(), 1);
 
     const PendingFlush flush = flushPendingResults();
@@ -450,6 +456,7 @@ void PendingResultsTest::endOfSessionTellsOnceAndGoesOn()
 // cursor, and after the lock's limit the session is kept pending.
 void PendingResultsTest::lockWaitKeepsWindowPainting()
 {
+    showBusyCursorWhileWaitingForLocks(); // as the program's application does
     Fakes fakes;
     TTabulka1Form form;
     form.loadTable(1, 1);
@@ -644,13 +651,7 @@ void PendingResultsTest::pendingSessionsFollowTheResultsFolder()
     const QString moved = otherFolder(QStringLiteral("moved"));
     ResultsDir = moved;
     if (!killAt.isEmpty()) {
-        setPendingFaultHook([killAt](const char* at) {
-            if (killAt == QLatin1String(at))
-                throw SimulatedKill{};
-        });
-        QVERIFY_THROWS_EXCEPTION(SimulatedKill, saveFinishedSession(entryOf(QStringLiteral("C")), tablePath(),
-                                                                    rowOf(QStringLiteral("C"))));
-        setPendingFaultHook({});
+        endSessionKilledAt(killAt, QStringLiteral("C"));
         flushPendingResults();
     } else {
         const QList<TableRecord> table =

@@ -2,7 +2,7 @@
 
 #include "SessionModel.h"
 #include "../TeacherFolder.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Messages.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "exercises/Exercises.h"
 #include "exercises/framework/Exercise.h"
 #include "printing/PrintLibrary.h"
-#include "printing/ShortStringText.h"
-#include "common/Names.h"
+#include "base/ShortStringText.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
