@@ -35,12 +35,15 @@ QList<Record> recordsOf(const QList<QStringList>& rows)
 } // namespace
 
 template <class Record>
-QList<Record> saveFinishedSession(const SessionLogEntry& log, const QString& tableFile, const Record& row)
+QList<Record> saveFinishedSession(const SessionLogEntry& log, const QString& tableFile, const Record& row,
+                                  QString* setAside)
 {
     PendingSession session = pendingSession(log, tableFile, rowKind<Record>(), row.fields());
     PendingFlush flush;
     try {
         flush = flushPendingResults(&session);
+        if (setAside)
+            *setAside = flush.setAside;
     } catch (const FileWriteError& journalError) {
         // The pending file itself cannot be written: the session goes
         // straight into its files, whichever can take it.
@@ -57,9 +60,9 @@ QList<Record> saveFinishedSession(const SessionLogEntry& log, const QString& tab
 }
 
 template QList<TableRecord> saveFinishedSession<TableRecord>(const SessionLogEntry&, const QString&,
-                                                             const TableRecord&);
+                                                             const TableRecord&, QString*);
 template QList<PexesoTableRecord> saveFinishedSession<PexesoTableRecord>(const SessionLogEntry&, const QString&,
-                                                                         const PexesoTableRecord&);
+                                                                         const PexesoTableRecord&, QString*);
 
 namespace {
 
@@ -70,13 +73,16 @@ void recordOn(Form* table, const SessionLogEntry& log, const Record& row)
         appendSessionLog(log);
         return;
     }
+    QString setAside;
     try {
-        table->setRecords(saveFinishedSession(log, table->TableFileName, row));
+        table->setRecords(saveFinishedSession(log, table->TableFileName, row, &setAside));
         setResultsSaved(true);
     } catch (const ResultsPendingError& pending) {
         table->keepRowOnScreen(row);
         announcePendingResults(pending.files());
     }
+    if (!setAside.isEmpty())
+        announcePendingFileSetAside(setAside);
 }
 
 } // namespace

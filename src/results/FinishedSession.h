@@ -26,22 +26,28 @@ class TTabulka2Form;
 // session was kept pending; FileWriteError naming them and the pending file
 // when even the pending file could not be written (the session then went
 // straight to its files, into whichever could take it); ConversionError for
-// counts that are not whole numbers (nothing is written).
+// counts that are not whole numbers (nothing is written). tableFile names the
+// table of an exercise and range ("P01do20.res", or a path ending in it); the
+// session goes into that table of the present results folder. setAside (when
+// given) gets where a pending file that could not be read was put aside.
 template <class Record>
-QList<Record> saveFinishedSession(const SessionLogEntry& log, const QString& tableFile, const Record& row);
+QList<Record> saveFinishedSession(const SessionLogEntry& log, const QString& tableFile, const Record& row,
+                                  QString* setAside = nullptr);
 
 extern template QList<TableRecord> saveFinishedSession<TableRecord>(const SessionLogEntry&, const QString&,
-                                                                    const TableRecord&);
+                                                                    const TableRecord&, QString*);
 extern template QList<PexesoTableRecord> saveFinishedSession<PexesoTableRecord>(const SessionLogEntry&,
                                                                                 const QString&,
-                                                                                const PexesoTableRecord&);
+                                                                                const PexesoTableRecord&,
+                                                                                QString*);
 
 // The end of a session on the table screen the exercise loaded: saves the
 // session as above and puts the table as written into the screen's list, so
 // showing it shows the new row among everyone's. A session kept pending
 // joins the list on screen only, and the pupil is told once (naming the
 // folder) that it will be saved as soon as the folder can be written again;
-// practice goes on. A null screen still gets the log record.
+// practice goes on. A pending file that could not be read is told too. A
+// null screen still gets the log record.
 void recordFinishedSession(TTabulka1Form* table, const SessionLogEntry& log, const TableRecord& row);
 void recordFinishedSession(TTabulka2Form* table, const SessionLogEntry& log, const PexesoTableRecord& row);
 // The same for whichever table screen the exercise uses, the row given as

@@ -5,19 +5,36 @@
 #include "base/FileLock.h"
 #include "base/Paths.h"
 #include "base/TextFile.h"
+#include "base/ExerciseCatalogue.h"
+#include "common/Shared.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace numlab {
 
 namespace {
 
-const QByteArray Header = "numlab-pending 1";
+const QByteArray Header = "numlab-pending 2";
+const QByteArray HeaderV1 = "numlab-pending 1";
+
+// Nothing the program writes comes near these: a longer line, field or
+// record line is not one of its sessions.
+constexpr qsizetype MaxLineBytes = 4096;
+constexpr qsizetype MaxRecordLine = 200;
+constexpr qsizetype MaxRowField = 64;
+constexpr int RecordLines = 4;
+// The memory game keeps attempts in its table, the others marks.
+constexpr int AttemptsExercise = MemoryGameExercise;
 
 std::function<void(const char*)> g_faultHook;
 
@@ -42,10 +59,60 @@ int fieldCount(RowKind kind)
     return kind == RowKind::Marked ? TableRecord::FieldCount : PexesoTableRecord::FieldCount;
 }
 
+RowKind kindOf(int exercise)
+{
+    return exercise == AttemptsExercise ? RowKind::Attempts : RowKind::Marked;
+}
+
+bool hasControlCharacters(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control || c.isSurrogate(); });
+}
+
+// A record as sessionLogRecord() makes one: four lines, the name line first
+// and the separator last.
+bool isLogRecord(const QStringList& lines)
+{
+    if (lines.size() != RecordLines || !lines.first().startsWith(QStringLiteral("Jméno: ")) ||
+        lines.last() != QString(75, QLatin1Char('=')))
+        return false;
+    return std::none_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+        return line.size() > MaxRecordLine || hasControlCharacters(line);
+    });
+}
+
+// A row the table screens could have made: its fields, none holding the
+// table's separator or a line break.
+bool isTableRow(const QStringList& row, RowKind kind)
+{
+    if (row.size() != fieldCount(kind))
+        return false;
+    return std::none_of(row.cbegin(), row.cend(), [](const QString& field) {
+        return field.size() > MaxRowField || field.contains(QLatin1Char('|')) || hasControlCharacters(field);
+    });
+}
+
 bool isWhole(const PendingSession& s)
 {
-    return !s.logFile.isEmpty() && !s.logRecord.isEmpty() && !s.tableFile.isEmpty() &&
-           s.row.size() == fieldCount(s.kind) && s.logOffset >= -1 && s.rowsBefore >= -1;
+    return !s.folder.isEmpty() && rangeOffered(s.exercise, s.range) &&
+           s.kind == kindOf(s.exercise) && isLogRecord(s.logRecord) && isTableRow(s.row, s.kind) &&
+           s.logOffset >= -1 && s.rowsBefore >= -1;
+}
+
+QString presentFolder()
+{
+    return QDir::cleanPath(nativePath(ResultsDir));
+}
+
+// Whether two folder names name the same folder: the same name, or two
+// existing folders that are one (a link, another spelling).
+bool sameFolder(const QString& a, const QString& b)
+{
+    if (QDir::cleanPath(a) == QDir::cleanPath(b))
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 QByteArray recordBytes(const QStringList& lines)
@@ -91,26 +158,28 @@ qint64 fileSize(const QString& path)
 // Returns where the session's record ends in the log.
 qint64 writeLog(PendingSession& s, const std::function<void()>& save)
 {
-    const FileLock lock(s.logFile);
+    const QString logFile = pendingLogFile();
+    const FileLock lock(logFile);
     if (s.logOffset < 0) {
         // The log could not be reached when the session ended: its size
         // now, under the lock, is where the record goes, kept before it is
         // written.
-        s.logOffset = fileSize(s.logFile);
+        s.logOffset = fileSize(logFile);
         save();
-    } else if (const qint64 end = logRecordEnd(s.logFile, s.logOffset, s.logRecord); end >= 0) {
+    } else if (const qint64 end = logRecordEnd(logFile, s.logOffset, s.logRecord); end >= 0) {
         return end;
     }
-    const qint64 before = fileSize(s.logFile);
-    appendTextLines(s.logFile, s.logRecord);
+    const qint64 before = fileSize(logFile);
+    appendTextLines(logFile, s.logRecord);
     return before + recordBytes(s.logRecord).size();
 }
 
 template <class Record>
 QList<QStringList> addRow(PendingSession& s, const std::function<void()>& save)
 {
-    const FileLock lock(s.tableFile);
-    QList<Record> records = readTableFile<Record>(s.tableFile);
+    const QString tableFile = pendingTableFile(s);
+    const FileLock lock(tableFile);
+    QList<Record> records = readTableFile<Record>(tableFile);
     const Record row = Record::fromFields(s.row);
     const int equal = static_cast<int>(std::count(records.cbegin(), records.cend(), row));
     if (s.rowsBefore >= 0 && equal > s.rowsBefore)
@@ -119,7 +188,7 @@ QList<QStringList> addRow(PendingSession& s, const std::function<void()>& save)
     save();
     insertRecord(records, row);
     try {
-        writeTableFile(s.tableFile, records);
+        writeTableFile(tableFile, records);
     } catch (const FileError&) {
         // Known not to have landed: a later attempt adds it whatever the
         // table holds then.
@@ -142,7 +211,71 @@ QStringList filesOf(const FileError& error, const QString& fallback)
     return error.files().isEmpty() ? QStringList{fallback} : error.files();
 }
 
+// Reads the pending file when it is a regular file of a sane size: opened
+// without following a link and without waiting for a writer (a FIFO), and
+// checked on the open file. Returns false (bytes untouched) for any other
+// kind of file; throws FileError when it cannot be read.
+bool readRegularFile(const QString& path, QByteArray* bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return false; // a symbolic link
+        throw FileError(QStringLiteral("Cannot open file %1").arg(path), {path});
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw FileError(QStringLiteral("Cannot read file %1").arg(path), {path});
+    if (!S_ISREG(st.st_mode) || st.st_size > MaxPendingFileBytes)
+        return false;
+    QByteArray read(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype have = 0;
+    while (have < read.size()) {
+        const ssize_t n = ::read(fd, read.data() + have, static_cast<size_t>(read.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw FileError(QStringLiteral("Cannot read file %1").arg(path), {path});
+        if (n == 0)
+            break;
+        have += n;
+    }
+    if (have > MaxPendingFileBytes)
+        return false; // grew while it was read
+    read.truncate(have);
+    *bytes = read;
+    return true;
+}
+
+// Renames a pending file that is not read aside, beside it; returns the new
+// name. Throws FileError when it cannot be renamed.
+QString setPendingFileAside(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".refused-") + stamp;
+    for (int i = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++i)
+        aside = path + QStringLiteral(".refused-%1-%2").arg(stamp).arg(i);
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        throw FileError(QStringLiteral("Cannot read file %1 nor set it aside").arg(path), {path});
+    return aside;
+}
+
 } // namespace
+
+QString pendingLogFile()
+{
+    return sessionLogPath();
+}
+
+QString pendingTableFile(const PendingSession& session)
+{
+    return nativePath(ResultsDir + QLatin1Char('\\') + resultsTableFileName(session.exercise, session.range));
+}
 
 QString pendingResultsPath()
 {
@@ -157,11 +290,12 @@ QByteArray formatPendingResults(const QList<PendingSession>& sessions)
     QByteArray out = Header + '\n';
     for (const PendingSession& s : sessions) {
         out += "session\n";
-        out += "log " + encode(s.logFile) + '\n';
+        out += "folder " + encode(s.folder) + '\n';
+        out += "exercise " + QByteArray::number(s.exercise) + '\n';
+        out += "range " + QByteArray::number(s.range) + '\n';
         out += "offset " + QByteArray::number(s.logOffset) + '\n';
         for (const QString& line : s.logRecord)
             out += "line " + encode(line) + '\n';
-        out += "table " + encode(s.tableFile) + '\n';
         out += QByteArray("kind ") + (s.kind == RowKind::Marked ? "marked" : "attempts") + '\n';
         for (const QString& field : s.row)
             out += "field " + encode(field) + '\n';
@@ -176,7 +310,8 @@ QList<PendingSession> parsePendingResults(const QByteArray& bytes, bool* damaged
     QList<PendingSession> sessions;
     bool bad = false;
     const QList<QByteArray> lines = bytes.split('\n');
-    if (lines.isEmpty() || lines.first() != Header) {
+    const bool firstFormat = !lines.isEmpty() && lines.first() == HeaderV1;
+    if (lines.isEmpty() || (lines.first() != Header && !firstFormat)) {
         if (damaged)
             *damaged = !bytes.isEmpty();
         return sessions;
@@ -187,6 +322,11 @@ QList<PendingSession> parsePendingResults(const QByteArray& bytes, bool* damaged
         const QByteArray& line = lines.at(i);
         if (line.isEmpty() && i == lines.size() - 1)
             break; // after the last line end
+        if (line.size() > MaxLineBytes) {
+            bad = true;
+            sessionBad = true;
+            continue;
+        }
         const qsizetype space = line.indexOf(' ');
         const QByteArray key = space < 0 ? line : line.left(space);
         const QByteArray value = space < 0 ? QByteArray() : line.mid(space + 1);
@@ -202,14 +342,23 @@ QList<PendingSession> parsePendingResults(const QByteArray& bytes, bool* damaged
             bad = true;
             continue;
         }
-        if (key == "log")
-            current->logFile = decode(value);
+        if (key == "folder" && !firstFormat)
+            current->folder = decode(value);
+        else if (key == "exercise" && !firstFormat)
+            current->exercise = value.toInt(&ok);
+        else if (key == "range" && !firstFormat)
+            current->range = value.toInt(&ok);
+        else if (key == "log" && firstFormat)
+            // Only the folder is taken from the path: the log written is
+            // always the present folder's.
+            current->folder = QDir::cleanPath(QFileInfo(decode(value)).path());
+        else if (key == "table" && firstFormat)
+            // Only which table: the file is always the present folder's.
+            ok = resultsTableOfFileName(decode(value), &current->exercise, &current->range);
         else if (key == "offset")
             current->logOffset = value.toLongLong(&ok);
         else if (key == "line")
             current->logRecord << decode(value);
-        else if (key == "table")
-            current->tableFile = decode(value);
         else if (key == "kind") {
             ok = value == "marked" || value == "attempts";
             current->kind = value == "attempts" ? RowKind::Attempts : RowKind::Marked;
@@ -236,17 +385,26 @@ QList<PendingSession> parsePendingResults(const QByteArray& bytes, bool* damaged
     return sessions;
 }
 
-QList<PendingSession> readPendingResults()
+QList<PendingSession> readPendingResults(QString* setAside)
 {
     const QString path = pendingResultsPath();
-    if (!QFileInfo::exists(path))
+    if (setAside)
+        setAside->clear();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file %1").arg(path), {path});
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read file %1").arg(path), {path});
+    QByteArray bytes;
+    if (!readRegularFile(path, &bytes)) {
+        // Not a file this program wrote (a link, a FIFO, a device, a
+        // giant): not read, and kept for a person to look at.
+        const QString aside = setPendingFileAside(path);
+        qWarning("numlab: the pending results file %s is not a regular file of at most %lld bytes; it was not read "
+                 "and is now %s",
+                 qPrintable(path), static_cast<long long>(MaxPendingFileBytes), qPrintable(aside));
+        if (setAside)
+            *setAside = aside;
+        return {};
+    }
     bool damaged = false;
     QList<PendingSession> sessions = parsePendingResults(bytes, &damaged);
     if (damaged) {
@@ -286,12 +444,13 @@ PendingSession pendingSession(const SessionLogEntry& log, const QString& tableFi
                               const QStringList& row)
 {
     PendingSession s;
+    if (!resultsTableOfFileName(tableFile, &s.exercise, &s.range))
+        throw FileError(QStringLiteral("No results table of an exercise: %1").arg(tableFile), {tableFile});
     s.logRecord = sessionLogRecord(log.variant, log.pupilName, log.exerciseTitle, log.rangeTitle, log.rightText,
                                    log.wrongText, log.markText, clock().now());
-    s.logFile = sessionLogPath();
-    const QFileInfo info(s.logFile);
+    s.folder = presentFolder();
+    const QFileInfo info(pendingLogFile());
     s.logOffset = info.isFile() ? info.size() : -1;
-    s.tableFile = nativePath(tableFile);
     s.kind = kind;
     s.row = row;
     while (s.row.size() < fieldCount(kind))
@@ -312,7 +471,7 @@ QList<QStringList> writePendingSession(PendingSession& s, const std::function<vo
             *logEnd = end;
         fault("log");
     } catch (const FileError& error) {
-        failed << filesOf(error, s.logFile);
+        failed << filesOf(error, pendingLogFile());
         reasons << error.message();
     }
     QList<QStringList> written;
@@ -320,7 +479,7 @@ QList<QStringList> writePendingSession(PendingSession& s, const std::function<vo
         written = s.kind == RowKind::Marked ? addRow<TableRecord>(s, save) : addRow<PexesoTableRecord>(s, save);
         fault("table");
     } catch (const FileError& error) {
-        failed << filesOf(error, s.tableFile);
+        failed << filesOf(error, pendingTableFile(s));
         reasons << error.message();
     }
     if (!failed.isEmpty())
@@ -336,19 +495,37 @@ PendingFlush flushPendingResults(const PendingSession* added)
     // One flush at a time, also between two programs of the same user (a
     // home folder shared by the computers of a classroom).
     const FileLock lock(path);
+    PendingFlush result;
     QList<PendingSession> sessions;
     try {
-        sessions = readPendingResults();
+        sessions = readPendingResults(&result.setAside);
     } catch (const FileError& error) {
         throw FileWriteError(error.message(), {path});
     }
-    if (added) {
+    if (added)
         sessions.append(*added);
+    // Sessions headed for a folder the configuration no longer names go
+    // into the present one: what they knew of the old folder's files means
+    // nothing here, so they start afresh (saved before anything is written).
+    // Not while the present folder is not there at all (a share not
+    // mounted yet): nothing could be written, and they keep what they know.
+    const QString folder = presentFolder();
+    const bool folderThere = QFileInfo(folder).isDir();
+    for (PendingSession& s : sessions) {
+        if (!folderThere || sameFolder(s.folder, folder))
+            continue;
+        qWarning("numlab: a pending session headed for %s goes into the results folder %s", qPrintable(s.folder),
+                 qPrintable(folder));
+        s.folder = folder;
+        s.logOffset = -1;
+        s.rowsBefore = -1;
+        ++result.turned;
+    }
+    if (added || result.turned > 0) {
         writePendingResults(sessions);
         fault("journal");
     }
 
-    PendingFlush result;
     const auto save = [&] { writePendingResults(sessions); };
     // The sessions after the first were never tried: their records belong
     // after the first one's in the log. So a later session with the same
@@ -357,8 +534,7 @@ PendingFlush flushPendingResults(const PendingSession* added)
     const auto pushOffsets = [&](qint64 logEnd) {
         for (qsizetype i = 1; i < sessions.size(); ++i) {
             PendingSession& later = sessions[i];
-            if (logEnd >= 0 && later.logFile == sessions.first().logFile && later.logOffset >= 0 &&
-                later.logOffset < logEnd)
+            if (logEnd >= 0 && later.logOffset >= 0 && later.logOffset < logEnd)
                 later.logOffset = logEnd;
         }
     };

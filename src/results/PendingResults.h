@@ -14,6 +14,17 @@
 // the ones after it, and is written at the next start or the next end of a
 // session that finds the folder writable.
 //
+// The pending file is the program's own input, never a list of orders: a
+// session names its exercise and range, and is always written into the
+// session log and the table of that exercise and range in the results folder
+// the configuration names now (ResultsDir). A session that was headed for
+// another folder (the school moved its results; the old folder may never come
+// back) is written into the present one, in its turn, instead of holding the
+// others back. The file is read only when it is a regular file (not a link,
+// a FIFO or a device) of at most MaxPendingFileBytes; another one is renamed
+// aside for a person to look at (never deleted) and the flush goes on
+// without it.
+//
 // Nothing is written twice, even when the program is killed between the
 // files:
 // - the log: the session keeps the log's size from before its record could
@@ -23,15 +34,23 @@
 //   keeps how many rows equal to its own the table holds (rowsBefore), in the
 //   pending file; a later attempt that finds more rows than that knows the
 //   row landed. A write that fails with an error resets it.
+// Both refer to the folder the session is headed for; a session turned to
+// another folder forgets them (saved before anything is written there).
 //
 // The file format, UTF-8, one "key value" per line, values percent-encoded:
-//   numlab-pending 1
+//   numlab-pending 2
 //   session
-//   log <Vysledky.dat>            offset <n>        line <record line> (x4)
-//   table <P01do20.res>           kind marked|attempts
-//   field <row field> (one per field)               seen <rows before|-1>
+//   folder <results folder>        exercise <1-15>   range <1-6>
+//   offset <n>                     line <record line> (x4)
+//   kind marked|attempts           field <row field> (one per field)
+//   seen <rows before|-1>
 //   end
-// A damaged file (cut off, edited by hand) keeps its whole sessions; the
+// Files of the first format (paths of the log and the table instead of the
+// folder, exercise and range) are read too: only the table's file name is
+// taken from them. A session whose values are not what this program writes
+// (an unknown exercise, a row field with "|" or a line break, a record not
+// shaped as a log record, a line longer than any the program writes) is left
+// out; a damaged file (cut off, edited by hand) keeps its whole sessions; the
 // file as it was is kept beside it (".damaged") for a person to look at.
 #include "base/Errors.h"
 #include "ResultsTable.h"
@@ -55,10 +74,11 @@ public:
 };
 
 struct PendingSession {
-    QString logFile;         // native path of the session log
+    QString folder;          // native path of the results folder it is headed for
+    int exercise = 0;        // 1 to 15: the table is resultsTableFileName(exercise, range)
+    int range = 0;           // 1 to 6
     qint64 logOffset = -1;   // the log's size before the record; -1: not known yet
     QStringList logRecord;   // the record's lines, stamped when the session ended
-    QString tableFile;       // native path of the results table
     RowKind kind = RowKind::Marked;
     QStringList row;         // the row's fields
     int rowsBefore = -1;     // rows equal to `row` before it was added; -1: not begun
@@ -66,24 +86,37 @@ struct PendingSession {
     bool operator==(const PendingSession&) const = default;
 };
 
+// The largest pending file that is read (thousands of sessions).
+constexpr qint64 MaxPendingFileBytes = 4 * 1024 * 1024;
+
 // The pending file of this user.
 QString pendingResultsPath();
+
+// Where a session is written: the session log and its table in the results
+// folder the configuration names now (native paths).
+QString pendingLogFile();
+QString pendingTableFile(const PendingSession& session);
 
 // The file's text and back. parsePendingResults never throws; `damaged`
 // (when given) tells whether anything was left out.
 QByteArray formatPendingResults(const QList<PendingSession>& sessions);
 QList<PendingSession> parsePendingResults(const QByteArray& bytes, bool* damaged = nullptr);
 
-// The sessions of the pending file (none when there is none). Throws
-// FileError when it exists but cannot be read.
-QList<PendingSession> readPendingResults();
+// The sessions of the pending file (none when there is none). A file that is
+// not a regular file of a sane size is renamed aside and counts as none;
+// setAside (when given) gets its new name (empty when nothing was set
+// aside). Throws FileError when it exists but cannot be read or set aside.
+QList<PendingSession> readPendingResults(QString* setAside = nullptr);
 // Replaces the pending file (removes it when sessions is empty). Throws
 // FileWriteError naming it.
 void writePendingResults(const QList<PendingSession>& sessions);
 
-// A finished session, its log record stamped with the clock's time and the
-// log's present size as its offset. Throws ConversionError for counts that
-// are not whole numbers (nothing is kept then).
+// A finished session of the table file tableFile (the program's own name of
+// the table of an exercise and range, "P01do20.res" or a path ending in it),
+// headed for the present results folder, its log record stamped with the
+// clock's time and the log's present size as its offset. Throws
+// ConversionError for counts that are not whole numbers, FileError for a
+// table file name that names no exercise and range (nothing is kept then).
 PendingSession pendingSession(const SessionLogEntry& log, const QString& tableFile, RowKind kind,
                               const QStringList& row);
 
@@ -104,9 +137,12 @@ struct PendingFlush {
     QString failure;               // and why (for the program's diagnostics)
     QList<QStringList> lastTable;  // the table as written by the last session written
     bool lastWasAdded = false;     // whether the session added last (see below) was written
+    QString setAside;              // where an unreadable pending file was put aside, if it was
+    int turned = 0;                // sessions turned from another folder to the present one
 };
 
-// Adds a session at the end of the pending file (when given) and then writes
+// Adds a session at the end of the pending file (when given), turns the
+// sessions headed for another folder to the present one, and then writes
 // the pending sessions in order, stopping at the first that cannot be
 // written. Throws FileWriteError naming the pending file when it cannot be
 // written itself (the session was then not kept).

@@ -23,9 +23,27 @@ ResultsFolderState checkResultsFolder();
 // information message naming it and turns saving off.
 void announceUnwritableResultsFolder();
 
+// A file is replaced by writing a new file beside it ("P01do20.res.qMBUOM")
+// and renaming it over the old one; a program killed in between leaves the
+// new file behind. Program start removes such leftovers of this program's
+// own naming, older than LeftoverAgeMs, from the results folder (beside the
+// session log and the tables, and the folder's write probes) and from the
+// folder of the pending file: each one only while holding the lock of the
+// file it was written for, which every writer of that file holds while its
+// new file exists, so a write in progress on another computer keeps its
+// file. A leftover whose lock is busy waits for the next start. Returns how
+// many were removed.
+constexpr qint64 LeftoverAgeMs = 10 * 60 * 1000;
+int removeSafeWriteLeftovers();
+
 // Writes the sessions left pending by an earlier run, in order (program
 // start). What still cannot be written stays pending; nothing is shown.
 void flushPendingResultsAtStart();
+
+// The pending file was not read (not a regular file of a sane size) and was
+// renamed aside to asideFile: tells the user once, naming both, that the
+// file waits there for a person to look at.
+void announcePendingFileSetAside(const QString& asideFile);
 
 // A finished session was kept pending because these files could not be
 // written: tells the pupil, once until results are saved again, that the

@@ -5,6 +5,8 @@
 #include "base/TextFile.h"
 #include "base/ExerciseCatalogue.h"
 
+#include <algorithm>
+
 namespace numlab {
 
 namespace {
@@ -24,6 +26,23 @@ TableRecord TableRecord::fromFields(const QStringList& fields)
 PexesoTableRecord PexesoTableRecord::fromFields(const QStringList& fields)
 {
     return {fieldAt(fields, 0), fieldAt(fields, 1), fieldAt(fields, 2)};
+}
+
+bool resultsTableOfFileName(const QString& fileName, int* exercise, int* range)
+{
+    // The program names files with "\\" as well as "/".
+    const QString name = fileName.mid(
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\'))) + 1);
+    for (int e = 1; e <= ExerciseCount; ++e) {
+        for (int r = 1; r <= RangeCount; ++r) {
+            if (name.compare(resultsTableFileName(e, r), Qt::CaseInsensitive) == 0) {
+                *exercise = e;
+                *range = r;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 QString resultsTableFileName(int exercise, int range)

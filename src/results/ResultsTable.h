@@ -45,6 +45,9 @@ struct PexesoTableRecord {
 // The file name of the table of an exercise (1 to 15) and number range (1 to
 // 6): "P01do20.res", "P12zl.res". Empty for numbers out of range.
 QString resultsTableFileName(int exercise, int range);
+// The exercise and range whose table file is named fileName (a path, with
+// "/" or "\", or a bare name; letter case ignored); false for any other name.
+bool resultsTableOfFileName(const QString& fileName, int* exercise, int* range);
 // The board text of the memory game for a board side of 3 to 6: "4 x 4".
 QString pexesoBoardText(int side);
 

@@ -127,6 +127,9 @@ int startProgram(NumlabApplication& app, const StartOptions& options)
     // pupil's whole session; practice goes on without saving.
     if (!app.terminateRequested()) {
         announceUnwritableResultsFolder();
+        // Files of safe writes that a killed run left behind go, under
+        // their files' locks.
+        removeSafeWriteLeftovers();
         // Sessions an earlier run could not write go first, in order.
         flushPendingResultsAtStart();
     }

@@ -4,6 +4,14 @@
 // always. After the first read only the appended bytes are read; a log that
 // was cut, replaced or changed before the last read position is read again
 // from the start.
+//
+// The bytes are read in pieces of ReadPieceBytes, each parsed before the
+// next is read, so the file itself never sits in memory whole. A log larger
+// than MaxLogBytes (millions of sessions, more than the program can hold) is
+// refused with a message naming its size, and so is a line longer than
+// MaxLineBytes (no record has one: a file that is not a session log, or a
+// hole of zeros); running out of memory on the way is reported the same way,
+// never ends the program.
 #include "LogParser.h"
 
 #include <QByteArray>
@@ -18,6 +26,10 @@ QString sessionLogFile(const QString& folder);
 
 class SessionLogReader {
 public:
+    static constexpr qint64 MaxLogBytes = qint64(1) << 30;
+    static constexpr qint64 MaxLineBytes = qint64(1) << 20;
+    static constexpr qint64 ReadPieceBytes = qint64(4) << 20;
+
     explicit SessionLogReader(SessionData& data) : m_data(data), m_parser(data) {}
 
     // Reads this file from now on; the next read() starts from the beginning
@@ -31,7 +43,9 @@ public:
     };
     // Reads what the file holds beyond the last read. Throws FileError with
     // a Czech message naming the file when it cannot be opened or read; the
-    // data are then as they were.
+    // data are then as they were, except after a failure on the way through
+    // the bytes (a line too long, memory running out), which leaves them
+    // empty and the next read starting from the beginning.
     Update read();
 
     // Every piece skipped so far, the unfinished tail included.

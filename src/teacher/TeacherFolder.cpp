@@ -16,6 +16,7 @@ namespace {
     QSettings name(configDirectory() + QStringLiteral("/numlab/numlab-ucitel.conf"), QSettings::IniFormat)
 
 const QString FolderKey = QStringLiteral("slozka");
+const QString UnreadKey = QStringLiteral("neprectena-slozka");
 
 } // namespace
 
@@ -40,6 +41,22 @@ void rememberFolder(const QString& folder)
 {
     NUMLAB_TEACHER_SETTINGS(s);
     s.setValue(FolderKey, folder);
+    s.sync();
+}
+
+QString unreadFolder()
+{
+    NUMLAB_TEACHER_SETTINGS(s);
+    return s.value(UnreadKey).toString();
+}
+
+void setUnreadFolder(const QString& folder)
+{
+    NUMLAB_TEACHER_SETTINGS(s);
+    if (folder.isEmpty())
+        s.remove(UnreadKey);
+    else
+        s.setValue(UnreadKey, folder);
     s.sync();
 }
 

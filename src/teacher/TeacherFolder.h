@@ -13,6 +13,12 @@ QString configuredResultsFolder();
 QString rememberedFolder();
 void rememberFolder(const QString& folder);
 
+// The folder whose log was being read when a read last failed or the program
+// ended on the way, or empty: set before a folder's log is read, cleared
+// once it was read.
+QString unreadFolder();
+void setUnreadFolder(const QString& folder);
+
 // The folder to open at start: the one chosen last while it still exists,
 // else the configured one.
 QString startFolder();

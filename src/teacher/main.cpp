@@ -133,7 +133,12 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("numlab-ucitel")));
     TeacherData data;
     TeacherWindow window(data, pages);
-    window.openFolder(parsed.folder.isEmpty() ? startFolder() : parsed.folder);
+    // A folder named on the command line is opened as asked; the one of the
+    // last time only when its reading did not fail then (or the teacher
+    // says so).
+    const QString folder = parsed.folder.isEmpty() ? startFolder() : parsed.folder;
+    if (!parsed.folder.isEmpty() || data.mayOpenAtStart(folder))
+        window.openFolder(folder);
     window.show();
     return app->exec();
 }

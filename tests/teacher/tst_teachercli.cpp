@@ -7,6 +7,7 @@
 #include "teacher/LogParser.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -23,8 +24,9 @@ struct Run {
     QString err;
 };
 
-// Runs the program with no display at all and its own configuration folder.
-Run run(const QStringList& arguments, const QString& configHome)
+// Runs the program with no display at all and its own configuration folder;
+// with memoryKiB, under that limit of its address space (ulimit -v).
+Run run(const QStringList& arguments, const QString& configHome, int memoryKiB = 0)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -33,7 +35,13 @@ Run run(const QStringList& arguments, const QString& configHome)
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(NUMLAB_UCITEL), arguments);
+    if (memoryKiB > 0)
+        p.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"),
+                                                       QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(memoryKiB),
+                                                       QStringLiteral(NUMLAB_UCITEL)} +
+                                               arguments);
+    else
+        p.start(QStringLiteral(NUMLAB_UCITEL), arguments);
     if (!p.waitForFinished(60000))
         return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -157,6 +165,42 @@ private Q_SLOTS:
         QVERIFY2(r.err.startsWith(QString(message).replace(QStringLiteral("%1"), dir.path())), qPrintable(r.err));
         QVERIFY(!QFile::exists(csv));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("chybí"))));
+    }
+
+    void refusesWhatItCannotHold_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("64 GB sparse log") << (qint64(64) << 30) << QStringLiteral("je příliš velký (64,0 GB)");
+        QTest::newRow("4 GB sparse log") << (qint64(4) << 30) << QStringLiteral("je příliš velký (4,0 GB)");
+        QTest::newRow("900 MB of zeros") << (qint64(900) << 20) << QStringLiteral("řádek 3 je delší než 1 MB");
+    }
+
+    // A log larger than the program can hold, or holding no line ends, ends
+    // the export with a Czech message naming it, under a limit of memory far
+    // below its size, and quickly: it is never read whole.
+    void refusesWhatItCannotHold()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("v/Vysledky.dat"));
+        write(log, logBytes(QStringList{QStringLiteral("první řádek"), QStringLiteral("druhý řádek")}));
+        {
+            QFile f(log);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(size)); // a hole of zeros, taking no disk
+        }
+        const QString csv = dir.filePath(QStringLiteral("out.csv"));
+        QElapsedTimer timer;
+        timer.start();
+        const Run r = run({QStringLiteral("--export-csv"), csv, QStringLiteral("--folder"), dir.filePath("v")},
+                          dir.filePath(QStringLiteral("config")), 600 * 1024);
+        qInfo("refused in %lld ms", static_cast<long long>(timer.elapsed()));
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY2(r.err.contains(log), qPrintable(r.err));
+        QVERIFY(!QFile::exists(csv));
     }
 
     void helpIsCzech()

@@ -4,6 +4,7 @@
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
 #include "base/Paths.h"
+#include "platform/Messages.h"
 #include "teacher/TeacherFolder.h"
 #include "teacher/gui/ClassPage.h"
 #include "teacher/gui/PupilPage.h"
@@ -213,6 +214,66 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a/b"))));
         QCOMPARE(chosenFolder(selected.replace(QStringLiteral("%1"), dir.path()), dir.filePath(QStringLiteral("a"))),
                  expected.replace(QStringLiteral("%1"), dir.path()));
+    }
+
+    // A log grown beyond what the program can hold (a 64 GB file) is
+    // refused with its size on the status line, and its folder is not read
+    // again at the next start unless the teacher says so; once read, the
+    // start opens it unasked again.
+    void failedFolderIsNotReopenedUnasked()
+    {
+        Installation inst;
+        inst.writeStandardIni();
+        const QString folder = inst.resultsDir();
+        const QString log = writeLog(inst, logBytes(record("Eva", 1, 3, 9)));
+        RecordingMessageService messages;
+        setMessageService(&messages);
+        struct Restore {
+            ~Restore() { setMessageService(nullptr); }
+        } restore;
+        // A start of the program: the records read, and the status line.
+        int records = -1;
+        const auto start = [&] {
+            TeacherData data;
+            TeacherWindow window(data, Pages);
+            if (data.mayOpenAtStart(startFolder()))
+                window.openFolder(startFolder());
+            records = int(data.data().records.size());
+            return window.findChild<QLabel*>(QStringLiteral("statusLine"))->text();
+        };
+        start();
+        QCOMPARE(records, 1);
+        QCOMPARE(rememberedFolder(), folder);
+        QVERIFY(unreadFolder().isEmpty());
+        {
+            QFile f(log);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(qint64(64) << 30));
+        }
+        QVERIFY(start().contains(QStringLiteral("je příliš velký (64,0 GB)")));
+        QCOMPARE(records, 0);
+        QCOMPARE(unreadFolder(), folder);
+        QVERIFY(messages.shown.empty());
+
+        messages.answers = {MessageAnswer::No};
+        QVERIFY(start().contains(QStringLiteral("minule nepodařilo přečíst")));
+        QCOMPARE(records, 0);
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].text,
+                 QStringLiteral("Při minulém spuštění se nepodařilo přečíst výsledky ze složky:\r%1\r"
+                                "Zkusit je přečíst znovu?")
+                     .arg(folder));
+        QVERIFY(messages.shown[0].buttons == MessageButtons::YesNo);
+
+        writeLog(inst, logBytes(record("Eva", 1, 3, 9) + record("Ben", 2, 3, 10)));
+        messages.answers = {MessageAnswer::Yes};
+        start();
+        QCOMPARE(records, 2);
+        QCOMPARE(messages.shown.size(), size_t(2));
+        QVERIFY(unreadFolder().isEmpty());
+        start();
+        QCOMPARE(records, 2);
+        QCOMPARE(messages.shown.size(), size_t(2));
     }
 
     // A log rewritten from the start (a new school year) is read again.

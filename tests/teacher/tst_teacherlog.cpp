@@ -371,6 +371,81 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Vysledky.dat")});
     }
 
+    // A log several reading pieces long, with a broken line and a record
+    // cut at its end, reads exactly as the same bytes parsed at once.
+    void readsInPiecesAsAWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Vysledky.dat"));
+        QStringList lines;
+        const int records = int(2 * SessionLogReader::ReadPieceBytes / logBytes(eva() + zofie()).size()) + 7;
+        for (int i = 0; i < records; ++i) {
+            lines += eva() + zofie();
+            if (i % 5000 == 1)
+                lines += QStringLiteral("rozbitý řádek %1").arg(i);
+        }
+        const QByteArray bytes = logBytes(lines) + logBytes(eva()).left(90);
+        QVERIFY(bytes.size() > 2 * SessionLogReader::ReadPieceBytes);
+        writeFile(path, bytes);
+        SessionData data;
+        SessionLogReader reader(data);
+        reader.setPath(path);
+        reader.read();
+        const Parsed whole = parseAll(bytes);
+        QCOMPARE(rows(data), whole.rows);
+        QCOMPARE(reader.report(), whole.report);
+        // The cut record finished later is read on from where reading stopped.
+        appendFile(path, logBytes(eva()).mid(90));
+        QCOMPARE(reader.read().added, 1);
+        QCOMPARE(data.records.size(), whole.rows.size() + 1);
+    }
+
+    void refusesWhatItCannotHold_data()
+    {
+        QTest::addColumn<qint64>("zeros");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kept"); // records left in the data
+        QTest::newRow("64 GB sparse") << (qint64(64) << 30) << QStringLiteral("je příliš velký (64,0 GB)") << 2;
+        QTest::newRow("5 MB without a line end")
+            << (qint64(5) << 20) << QStringLiteral("řádek 9 je delší než 1 MB") << 0;
+    }
+
+    // A log the reader cannot hold is refused with a Czech message naming
+    // it (no std::bad_alloc): one too large before anything is read (the
+    // data stay), one found unreadable on the way empties the data; once the
+    // log is mended the next read has it all.
+    void refusesWhatItCannotHold()
+    {
+        QFETCH(qint64, zeros);
+        QFETCH(QString, message);
+        QFETCH(int, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Vysledky.dat"));
+        const QByteArray good = logBytes(eva() + zofie());
+        writeFile(path, good);
+        SessionData data;
+        SessionLogReader reader(data);
+        reader.setPath(path);
+        reader.read();
+        QCOMPARE(data.records.size(), 2);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(good.size() + zeros));
+        }
+        try {
+            reader.read();
+            QFAIL("read");
+        } catch (const FileError& error) {
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+            QVERIFY(error.message().contains(path));
+        }
+        QCOMPARE(int(data.records.size()), kept);
+        writeFile(path, good + good);
+        reader.read();
+        QCOMPARE(data.records.size(), 4);
+    }
+
     void missingLogIsAnError()
     {
         QTemporaryDir dir;

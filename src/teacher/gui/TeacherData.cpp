@@ -1,7 +1,9 @@
 #include "TeacherData.h"
 
 #include "SessionModel.h"
+#include "../TeacherFolder.h"
 #include "base/Errors.h"
+#include "platform/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,9 +50,11 @@ bool TeacherData::openFolder(const QString& folder)
         m_error = QStringLiteral("Ve složce %1 není soubor Vysledky.dat.").arg(folder);
     } else {
         m_reader.setPath(log);
+        setUnreadFolder(folder);
         try {
             m_reader.read();
             ok = true;
+            setUnreadFolder(QString());
         } catch (const NumlabError& e) {
             m_error = e.message();
             m_data.clear();
@@ -62,6 +66,26 @@ bool TeacherData::openFolder(const QString& folder)
     emit folderOpened();
     emit statusChanged();
     return ok;
+}
+
+bool TeacherData::mayOpenAtStart(const QString& folder)
+{
+    if (folder.isEmpty() || unreadFolder() != folder)
+        return true;
+    const MessageAnswer answer =
+        messages().show(QStringLiteral("Výsledky žáků"),
+                        QStringLiteral("Při minulém spuštění se nepodařilo přečíst výsledky ze složky:\r%1\r"
+                                       "Zkusit je přečíst znovu?")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        MessageIcon::Question, MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes)
+        return true;
+    m_folder.clear();
+    m_error = QStringLiteral("Výsledky ze složky %1 se minule nepodařilo přečíst. Vyberte složku tlačítkem "
+                             "„Otevřít složku…“.")
+                  .arg(QDir::toNativeSeparators(folder));
+    emit statusChanged();
+    return false;
 }
 
 void TeacherData::watch()
@@ -103,8 +127,13 @@ void TeacherData::refresh()
             emit recordsAdded(before, update.added);
         }
     } catch (const NumlabError& e) {
-        // The log is gone or unreadable for now; what was read stays shown.
+        // The log is gone or unreadable for now; what was read stays shown,
+        // unless the reader gave it up on the way.
         m_error = e.message();
+        if (int(m_data.records.size()) != before) {
+            m_model->reload();
+            emit folderOpened();
+        }
     }
     const QString nowReport = report();
     if (m_error != oldError || nowReport != m_lastReport) {

@@ -2,7 +2,9 @@
 // What every page of the teacher's window shows: the records of one results
 // folder's session log, kept up to date while pupils finish sessions. The
 // log is watched (and, for shared folders whose server sends no change
-// notes, looked at once a second); only appended bytes are read.
+// notes, looked at once a second); only appended bytes are read. While a
+// folder's log is read from the start, the settings say so, so a read that
+// fails or ends the program is not repeated at the next start unasked.
 #include "../LogReader.h"
 
 #include <QFileSystemWatcher>
@@ -22,6 +24,10 @@ public:
     // Reads the log of folder from the start. False, with error() set, when
     // the folder or its log cannot be read (the data are then empty).
     bool openFolder(const QString& folder);
+    // Whether folder may be opened at start: yes, unless reading its log
+    // failed last time (or ended the program); then the teacher is asked
+    // first, and on "no" the data stay empty with error() saying why.
+    bool mayOpenAtStart(const QString& folder);
     QString folder() const { return m_folder; }
     const SessionData& data() const { return m_data; }
     SessionModel* model() const { return m_model; }
