@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "KeyboardNavigation.h"
+
 #include "../platform/Bitmaps.h"
 #include "../platform/Clock.h"
 #include "../platform/Cursors.h"
@@ -126,7 +128,10 @@ void PictureControl::keyPressEvent(QKeyEvent* event)
 void PictureControl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    // Only a focus the pupil sees (moved by a key) shows what hovering shows.
+    const KeyboardNavigation* navigation = KeyboardNavigation::instance();
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) && navigation &&
+        navigation->focusVisible())
         Q_EMIT keyboardFocused();
 }
 

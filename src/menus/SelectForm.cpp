@@ -1,5 +1,6 @@
 #include "SelectForm.h"
 
+#include "../controls/KeyboardNavigation.h"
 #include "../platform/Bitmaps.h"
 #include "../platform/Cursors.h"
 #include "../platform/Messages.h"
@@ -145,7 +146,8 @@ void TSelectForm::ILeftClick(int category)
         return;
     // Chosen by the keyboard, the focus goes on to the category's first
     // exercise (the chosen category cannot be clicked again).
-    const bool byKeyboard = ILeft[category - 1]->hasFocus();
+    const KeyboardNavigation* navigation = KeyboardNavigation::instance();
+    const bool byKeyboard = ILeft[category - 1]->hasFocus() && navigation && navigation->focusVisible();
     playClick();
     ILeft[category - 1]->loadPicture(categoryButtonPicture(category, true));
     IRight[0]->show();
