@@ -3,7 +3,7 @@
 #include "KeyboardNavigation.h"
 
 #include "../platform/Bitmaps.h"
-#include "../platform/Clock.h"
+#include "base/Clock.h"
 #include "../platform/Cursors.h"
 #include "common/Shared.h"
 

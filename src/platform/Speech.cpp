@@ -1,5 +1,5 @@
 #include "Speech.h"
-#include "Seam.h"
+#include "base/Seam.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -11,8 +11,9 @@
 #include "gui/TeacherWindow.h"
 #include "gui/WorksheetsTab.h"
 #include "teacher/sheets/WorksheetsCommand.h"
-#include "platform/Locale.h"
-#include "platform/TextFile.h"
+#include "base/Locale.h"
+#include "base/TextFile.h"
+#include "platform/Cursors.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
         if (command)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
+        numlab::showBusyCursorWhileWaitingForLocks();
     }
     QCoreApplication::setApplicationName(QStringLiteral("numlab-ucitel"));
     QCoreApplication::setOrganizationName(QStringLiteral("numlab"));

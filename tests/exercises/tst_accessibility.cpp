@@ -10,7 +10,7 @@
 #include "controls/Accessibility.h"
 #include "exercises/framework/ExerciseScreen.h"
 #include "exercises/framework/ProblemSentence.h"
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "menus/SelectForm.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"

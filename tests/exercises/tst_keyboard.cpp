@@ -9,7 +9,7 @@
 #include "controls/KeyboardNavigation.h"
 #include "exercises/ex15/Main15.h"
 #include "exercises/framework/ExerciseScreen.h"
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "menus/HelpForm.h"
 #include "menus/SelectForm.h"
 #include "menus/SessionSettings.h"

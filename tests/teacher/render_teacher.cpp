@@ -3,7 +3,7 @@
 // the pupil's and the class's page also as the PDF the print dialog writes.
 #include "SyntheticLog.h"
 #include "TeacherFixtures.h"
-#include "platform/Locale.h"
+#include "base/Locale.h"
 #include "teacher/gui/ClassPage.h"
 #include "teacher/gui/PageParts.h"
 #include "teacher/gui/PupilPage.h"

@@ -3,7 +3,7 @@
 #include "exercises/framework/ProblemSentence.h"
 
 #include "controls/ScreenFont.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
 #include "results/ResultsTable.h"

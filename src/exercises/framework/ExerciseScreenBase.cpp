@@ -1,6 +1,6 @@
 #include "ExerciseScreenBase.h"
 
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
@@ -8,7 +8,7 @@
 #include "results/FinishedSession.h"
 #include "results/TableForms.h"
 #include "menus/HelpForm.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 
 #include <QLineEdit>

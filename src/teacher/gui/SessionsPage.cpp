@@ -3,7 +3,7 @@
 #include "../CsvExport.h"
 #include "SessionModel.h"
 #include "TeacherData.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "TeacherData.h"
 
 #include "SessionModel.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "WorksheetsTab.h"
 
 #include "TeacherData.h"
-#include "teacher/sheets/WorksheetsPage.h"
+#include "teacher/gui/WorksheetsPage.h"
 
 #include <QCollator>
 #include <QLocale>
