@@ -14,6 +14,10 @@ packages=(
   xvfb xauth x11-xserver-utils x11-utils x11-apps xdotool
   poppler-utils time
   qt6-wayland weston
+  # Problems read aloud; Debian's Qt6TextToSpeech CMake package needs
+  # Qt6QmlIntegration, which comes with qt6-declarative-dev.
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 packages+=("$@")
 

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "KeyboardNavigation.h"
+
 #include "../platform/Bitmaps.h"
 #include "base/Clock.h"
 #include "../platform/Cursors.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -102,6 +106,40 @@ bool PictureControl::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void PictureControl::activateByKey()
+{
+    if (isEnabled())
+        Q_EMIT clicked();
+}
+
+void PictureControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                           event->key() == Qt::Key_Space;
+    if (!activates || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        activateByKey();
+}
+
+void PictureControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Only a focus the pupil sees (moved by a key) shows what hovering shows.
+    const KeyboardNavigation* navigation = KeyboardNavigation::instance();
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) && navigation &&
+        navigation->focusVisible())
+        Q_EMIT keyboardFocused();
+}
+
+TObrazek::TObrazek(QWidget* parent, const QString& objectName) : PictureControl(parent, objectName)
+{
+    setKeyboardReachable(true);
+}
+
 void PictureControl::pointerEntered()
 {
     Q_EMIT mouseEnter();
@@ -116,6 +154,7 @@ TTarvoImage2Btn::TTarvoImage2Btn(QWidget* parent, const QString& objectName)
     : PictureControl(parent, objectName), m_onObr(std::make_shared<ImageList>()),
       m_outObr(std::make_shared<ImageList>())
 {
+    setKeyboardReachable(true);
 }
 
 void TTarvoImage2Btn::loadPlainAndHighlight(const QString& plainRelativeName)

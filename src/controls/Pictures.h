@@ -4,7 +4,9 @@
 // TObrazek: a picture at a fixed place that reports clicks and pointer
 // enter/leave. TTarvoImage2Btn: the same, and it plays a sequence of frames
 // when the pointer enters (OnObr) and another when it leaves (OutObr), with a
-// pause of Prodleva milliseconds after each frame. Neither takes the focus.
+// pause of Prodleva milliseconds after each frame. Both are reached by Tab
+// and the arrow keys (never by a click: the mouse moves no focus), and Enter
+// or Space on them is a click (KeyboardNavigation.h).
 #include "ImageList.h"
 
 #include <QPixmap>
@@ -38,8 +40,19 @@ public:
     // Places the control; a picture control keeps the size it is given.
     void place(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
+    // Whether Tab and the arrow keys reach the control (off for a plain
+    // picture; the mouse never gives it the focus).
+    void setKeyboardReachable(bool reachable) { setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus); }
+    bool isKeyboardReachable() const { return focusPolicy() & Qt::TabFocus; }
+    // What Enter or Space on the control does: a click (clicked()); a card
+    // turns, a sign card takes its next sign.
+    virtual void activateByKey();
+
 Q_SIGNALS:
     void clicked();
+    // The keyboard (Tab, Shift+Tab, an arrow) moved the focus onto the
+    // control: what the pointer entering shows (a sample), without sound.
+    void keyboardFocused();
     void mouseEnter();
     void mouseLeave();
 
@@ -49,6 +62,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     virtual void pointerEntered();
     virtual void pointerLeft();
 
@@ -63,7 +78,7 @@ private:
 class TObrazek : public PictureControl {
     Q_OBJECT
 public:
-    using PictureControl::PictureControl;
+    explicit TObrazek(QWidget* parent = nullptr, const QString& objectName = QString());
 };
 
 class TTarvoImage2Btn : public PictureControl {

@@ -1,5 +1,7 @@
 #include "Screen.h"
 
+#include "KeyboardNavigation.h"
+#include "Pictures.h"
 #include "../platform/Bitmaps.h"
 #include "../platform/Stage.h"
 
@@ -14,6 +16,55 @@ Screen::Screen(const QString& objectName, QWidget* parent) : QWidget(parent)
     setFixedSize(640, 480);
     if (auto* stage = parent ? qobject_cast<Stage*>(parent) : Stage::instance())
         stage->adopt(this);
+    KeyboardNavigation::install();
+}
+
+QList<QWidget*> Screen::keyboardOrder() const
+{
+    QList<QWidget*> order;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            order.append(w);
+    }
+    return order;
+}
+
+namespace {
+bool clickable(const PictureControl* control, const QWidget* screen)
+{
+    return control && control->isEnabled() && control->isVisibleTo(screen);
+}
+} // namespace
+
+bool Screen::backByKey()
+{
+    if (!clickable(m_backControl, this))
+        return false;
+    m_backControl->activateByKey();
+    return true;
+}
+
+bool Screen::defaultByKey()
+{
+    for (const QPointer<PictureControl>& control : std::as_const(m_defaultControls)) {
+        if (clickable(control, this)) {
+            control->activateByKey();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Screen::setBackControl(PictureControl* control)
+{
+    m_backControl = control;
+}
+
+void Screen::setDefaultControls(const QList<PictureControl*>& controls)
+{
+    m_defaultControls.clear();
+    for (PictureControl* control : controls)
+        m_defaultControls.append(control);
 }
 
 void Screen::setBackgroundPicture(const QString& name)

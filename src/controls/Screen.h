@@ -3,10 +3,14 @@
 // background picture drawn at (0, 0). Screens are shown on top of each other
 // on the stage; closing one hides it (and frees it when it asked for that).
 #include <QColor>
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace numlab {
+
+class PictureControl;
 
 class Screen : public QWidget {
     Q_OBJECT
@@ -41,6 +45,27 @@ public:
     void closeScreen();
     void setFreeOnClose(bool free) { m_freeOnClose = free; }
 
+    // --- the keyboard (KeyboardNavigation.h) -----------------------------
+    // The controls Tab reaches, in reading order; the navigation skips those
+    // hidden, disabled or off the screen. By default the controls that take
+    // the focus by Tab, in the order they were made.
+    virtual QList<QWidget*> keyboardOrder() const;
+    // Esc: clicks the back control when it can be clicked. Returns whether
+    // the key did something.
+    virtual bool backByKey();
+    // Ctrl+Enter anywhere, or Enter in the screen's last box: clicks the
+    // first of the default controls that can be clicked (the check, else
+    // continue). Returns whether the key did something.
+    virtual bool defaultByKey();
+    // F5: reads aloud what the focus is on (an exercise: its problem).
+    // Returns whether there was something to read.
+    virtual bool speakByKey() { return false; }
+    // The focus moved onto a control of the screen (by key, click or the
+    // program).
+    virtual void controlFocused(QWidget* control) { (void)control; }
+    void setBackControl(PictureControl* control);
+    void setDefaultControls(const QList<PictureControl*>& controls);
+
 Q_SIGNALS:
     void closed();
 
@@ -57,6 +82,8 @@ private:
     QString m_backgroundName;
     QColor m_color = QColor(33, 89, 140);
     bool m_freeOnClose = false;
+    QPointer<PictureControl> m_backControl;
+    QList<QPointer<PictureControl>> m_defaultControls;
 };
 
 } // namespace numlab

@@ -9,6 +9,7 @@ THelpForm* HelpForm = nullptr;
 
 THelpForm::THelpForm(QWidget* parent) : Screen(QStringLiteral("HelpForm"), parent)
 {
+    setAccessibleName(QStringLiteral("Nápověda"));
     setBackgroundColor(QColor(34, 92, 145));
     if (!HelpForm)
         HelpForm = this;
@@ -22,6 +23,17 @@ void THelpForm::showHelp()
 {
     setBackgroundPicture(HelpBitmapPath);
     showScreen();
+}
+
+bool THelpForm::backByKey()
+{
+    hideScreen();
+    return true;
+}
+
+bool THelpForm::defaultByKey()
+{
+    return backByKey();
 }
 
 void THelpForm::mousePressEvent(QMouseEvent*)

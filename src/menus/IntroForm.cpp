@@ -12,6 +12,7 @@ TIntroForm* IntroForm = nullptr;
 
 TIntroForm::TIntroForm(QWidget* parent) : Screen(QStringLiteral("IntroForm"), parent)
 {
+    setAccessibleName(QStringLiteral("Úvod"));
     setBackgroundColor(QColor(33, 89, 140));
     setBackgroundPicture(DataDir + QStringLiteral("\\Bitmap\\Intro\\bckgrnd.bmp"));
     setFreeOnClose(true);
@@ -27,6 +28,17 @@ void TIntroForm::Zaviradlo()
         return IntroClicked || (app && app->terminateRequested());
     });
     closeScreen();
+}
+
+bool TIntroForm::backByKey()
+{
+    markIntroClicked();
+    return true;
+}
+
+bool TIntroForm::defaultByKey()
+{
+    return backByKey();
 }
 
 void TIntroForm::mousePressEvent(QMouseEvent*)

@@ -22,6 +22,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Enter, Space and Esc do what a click does.
+    bool backByKey() override;
+    bool defaultByKey() override;
 };
 
 extern TIntroForm* IntroForm;

@@ -1,5 +1,6 @@
 #include "SelectForm.h"
 
+#include "../controls/KeyboardNavigation.h"
 #include "../platform/Bitmaps.h"
 #include "../platform/Cursors.h"
 #include "../platform/Messages.h"
@@ -8,6 +9,7 @@
 #include "common/ErrorHandler.h"
 #include "HelpForm.h"
 #include "IntroForm.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 #include "base/ExerciseCatalogue.h"
 #include "JustOne.h"
@@ -58,6 +60,10 @@ TSelectForm::TSelectForm(QWidget* parent) : Screen(QStringLiteral("SelectForm"),
         connect(left, &PictureControl::clicked, this, [this, n] { ILeftClick(n); });
         connect(left, &PictureControl::mouseEnter, this, [left] { feedback::enterClickable(left); });
         connect(left, &PictureControl::mouseLeave, this, [] { feedback::leave(); });
+        QStringList titles;
+        for (int slot = 1; slot <= categoryExerciseCount(n); ++slot)
+            titles << exerciseTitle(exerciseInSlot(n, slot));
+        left->setAccessibleName(QStringLiteral("Skupina %1: %2").arg(n).arg(titles.join(QStringLiteral(", "))));
         ILeft[n - 1] = left;
     }
 
@@ -70,6 +76,7 @@ TSelectForm::TSelectForm(QWidget* parent) : Screen(QStringLiteral("SelectForm"),
         connect(slot, &PictureControl::clicked, this, [this, k] { IRightClick(k); });
         connect(slot, &PictureControl::mouseEnter, this, [this, k] { IRightMouseEnter(k); });
         connect(slot, &PictureControl::mouseLeave, this, [] { feedback::leave(); });
+        connect(slot, &PictureControl::keyboardFocused, this, [this, k] { showSlot(k); });
         IRight[k - 1] = slot;
     }
 
@@ -82,6 +89,10 @@ TSelectForm::TSelectForm(QWidget* parent) : Screen(QStringLiteral("SelectForm"),
     connect(IKonec, &PictureControl::clicked, this, &TSelectForm::IKonecClick);
     connect(IKonec, &PictureControl::mouseEnter, this, [this] { feedback::enterClickable(IKonec); });
     connect(IKonec, &PictureControl::mouseLeave, this, [] { feedback::leave(); });
+    setBackControl(IKonec);
+    setAccessibleName(QStringLiteral("Hlavní nabídka"));
+    IKonec->setAccessibleName(QStringLiteral("Konec"));
+    IZorbeta->setAccessibleName(QStringLiteral("O programu"));
 
     // The guard checks once its handler is connected, before the pictures load.
     XJustOne1 = new TXJustOne(ApplicationTitle, this);
@@ -133,6 +144,10 @@ void TSelectForm::ILeftClick(int category)
 {
     if (category < 1 || category > CategoryCount)
         return;
+    // Chosen by the keyboard, the focus goes on to the category's first
+    // exercise (the chosen category cannot be clicked again).
+    const KeyboardNavigation* navigation = KeyboardNavigation::instance();
+    const bool byKeyboard = ILeft[category - 1]->hasFocus() && navigation && navigation->focusVisible();
     playClick();
     ILeft[category - 1]->loadPicture(categoryButtonPicture(category, true));
     IRight[0]->show();
@@ -148,16 +163,40 @@ void TSelectForm::ILeftClick(int category)
     }
     Right->loadPicture(selectPicture(categoryPanelPicture(category)));
     CategoryNumber = category;
+    for (int k = 1; k <= 3; ++k) {
+        const int exercise = exerciseInSlot(category, k);
+        IRight[k - 1]->setAccessibleName(exercise ? exerciseTitle(exercise) : QString());
+    }
     Nulovani();
+    if (byKeyboard)
+        IRight[0]->setFocus(Qt::TabFocusReason);
+}
+
+QList<QWidget*> TSelectForm::keyboardOrder() const
+{
+    QList<QWidget*> order;
+    for (TObrazek* left : ILeft)
+        order.append(left);
+    for (TObrazek* slot : IRight)
+        order.append(slot);
+    order << IKonec << IZorbeta;
+    return order;
 }
 
 void TSelectForm::IRightMouseEnter(int slot)
 {
     playEnter();
+    if (exerciseInSlot(CategoryNumber, slot) == 0)
+        return;
+    setScreenCursor(ScreenCursor::Hand);
+    showSlot(slot);
+}
+
+void TSelectForm::showSlot(int slot)
+{
     const int exercise = exerciseInSlot(CategoryNumber, slot);
     if (exercise == 0)
         return;
-    setScreenCursor(ScreenCursor::Hand);
     ShowSample(exercise);
     for (int k = 1; k <= categoryExerciseCount(CategoryNumber); ++k)
         IRight[k - 1]->loadPicture(exerciseButtonPicture(exerciseInSlot(CategoryNumber, k), k == slot));

@@ -55,6 +55,10 @@ public:
     // message loop). Returns true when it closed.
     bool requestClose();
 
+    // The keyboard: the categories, the exercises of the chosen one, the
+    // exit and the credits; Esc asks the closing question.
+    QList<QWidget*> keyboardOrder() const override;
+
     // The sample's top for an exercise: 303 for 01 to 09, 280 for 10 to 15.
     static int sampleTop(int exercise);
     // The sample picture of an exercise (1 to 15), as loadBitmap takes it.
@@ -65,6 +69,8 @@ protected:
 
 private:
     void FormCreate();
+    // The exercise in the slot highlighted and its sample shown.
+    void showSlot(int slot);
     bool m_closeAccepted = false;
     bool m_appQuitting = false;
 };

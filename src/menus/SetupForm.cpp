@@ -3,13 +3,19 @@
 #include "../platform/Bitmaps.h"
 #include "../platform/Cursors.h"
 #include "HelpForm.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 #include "base/ExerciseCatalogue.h"
 #include "ExerciseFactory.h"
 #include "NameEdit.h"
+#include "controls/ScreenFont.h"
 #include "SelectForm.h"
 #include "SessionSettings.h"
 
+#include "../platform/Messages.h"
+#include "../platform/Speech.h"
+
+#include <QCheckBox>
 #include <QLineEdit>
 
 namespace numlab {
@@ -136,6 +142,19 @@ TSetupForm::TSetupForm(QWidget* parent) : Screen(QStringLiteral("SetupForm"), pa
     EJmeno->setGeometry(397, 366, 195, 20);
     connect(EJmeno, &QLineEdit::textChanged, this, &TSetupForm::EJmenoChange);
 
+    CPredcitat = new QCheckBox(QStringLiteral("Předčítat příklady"), this);
+    CPredcitat->setObjectName(QStringLiteral("CPredcitat"));
+    CPredcitat->setGeometry(190, 458, 170, 20);
+    CPredcitat->setFont(screenFont(13));
+    // The mouse moves no focus on these screens.
+    CPredcitat->setFocusPolicy(Qt::TabFocus);
+    {
+        QPalette palette = CPredcitat->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        CPredcitat->setPalette(palette);
+    }
+    connect(CPredcitat, &QCheckBox::toggled, this, &TSetupForm::CPredcitatToggled);
+
     ITiskni = new TObrazek(this, QStringLiteral("ITiskni"));
     ITiskni->place(47, 457, 94, 23);
     ITiskni->setEnabled(false);
@@ -152,6 +171,16 @@ TSetupForm::TSetupForm(QWidget* parent) : Screen(QStringLiteral("SetupForm"), pa
 
     m_continue = AppearButton(IPokracuj);
     m_print = AppearButton(ITiskni);
+    setBackControl(IZpet);
+    setDefaultControls({IPokracuj});
+    setAccessibleName(QStringLiteral("Nastavení cvičení"));
+    IZpet->setAccessibleName(QStringLiteral("Zpět"));
+    IZorbeta->setAccessibleName(QStringLiteral("Nápověda"));
+    EJmeno->setAccessibleName(QStringLiteral("Jméno"));
+    ITiskni->setAccessibleName(QStringLiteral("Tiskni"));
+    IPokracuj->setAccessibleName(QStringLiteral("Pokračuj"));
+    for (int r = 1; r <= RangeCount; ++r)
+        IRange[r - 1]->setAccessibleName(rangeCaption(r));
 
     FormCreate();
 
@@ -195,6 +224,17 @@ void TSetupForm::FormCreate()
     TlacitkoTiskni();
 }
 
+QList<QWidget*> TSetupForm::keyboardOrder() const
+{
+    QList<QWidget*> order{EJmeno};
+    for (TObrazek* range : IRange)
+        order.append(range);
+    for (TObrazek* count : ICount)
+        order.append(count);
+    order << CPredcitat << ITiskni << IPokracuj << IZorbeta << IZpet;
+    return order;
+}
+
 void TSetupForm::Show()
 {
     FormShow();
@@ -209,6 +249,12 @@ void TSetupForm::loadTitle()
 void TSetupForm::FormShow()
 {
     loadTitle();
+    Priklady->setAccessibleName(exerciseTitle(session().ExerciseNumber));
+    // The counts are problems, for the memory game the board's size.
+    for (int k = 1; k <= 5; ++k) {
+        ICount[k - 1]->setAccessibleName(memoryGame() ? QStringLiteral("Hrací plocha %1 × %1").arg(k + 2)
+                                                      : QStringLiteral("%1 příkladů").arg(10 * k));
+    }
     // The memory game is never printed: its hint names continue alone.
     Pokyn->loadPicture(setupPicture(memoryGame() ? QStringLiteral("pokyn15.bmp") : QStringLiteral("pokyn.bmp")));
     const int exercise = session().ExerciseNumber;
@@ -351,6 +397,19 @@ void TSetupForm::IZpetClick()
     if (SelectForm)
         SelectForm->showScreen();
     Close();
+}
+
+void TSetupForm::CPredcitatToggled(bool on)
+{
+    if (on && !speech().available()) {
+        const QSignalBlocker blocker(CPredcitat);
+        CPredcitat->setChecked(false);
+        setSpeechOn(false);
+        messages().show(QStringLiteral("Předčítání"), speech().whyUnavailable(), MessageIcon::Information,
+                        MessageButtons::Ok);
+        return;
+    }
+    setSpeechOn(on);
 }
 
 void TSetupForm::IZorbetaClick()

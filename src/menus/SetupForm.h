@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace numlab {
@@ -35,6 +36,9 @@ public:
     // I10, I20, I30, I40, I50.
     std::array<TObrazek*, 5> ICount{};
     QLineEdit* EJmeno = nullptr;
+    // "Předčítat příklady": the problems read aloud (Speech.h). Where no
+    // speech service runs, turning it on says so and it stays off.
+    QCheckBox* CPredcitat = nullptr;
     TObrazek* ITiskni = nullptr;
     TObrazek* IPokracuj = nullptr;
     std::shared_ptr<ImageList> ILZpetON;
@@ -59,6 +63,11 @@ public:
     void ITiskniClick();
     void IZpetClick();
     void IZorbetaClick();
+    void CPredcitatToggled(bool on);
+
+    // The keyboard: name, ranges, counts, print, continue, help, back; Esc
+    // is back, Enter in the name box continue.
+    QList<QWidget*> keyboardOrder() const override;
 
     bool ContinueShown() const { return m_continue.shown(); }
     bool PrintShown() const { return m_print.shown(); }

@@ -11,6 +11,7 @@ namespace numlab {
 
 namespace {
 Stage* g_stage = nullptr;
+Stage::KeyboardOrder g_keyboardOrder;
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
 } // namespace
@@ -74,6 +75,21 @@ void Stage::hideScreen(QWidget* screen)
     focusTop();
 }
 
+bool takesKeyboardFocus(const QWidget* control, const QWidget* screen)
+{
+    if (!control || !screen || !screen->isAncestorOf(control) || !control->isVisibleTo(screen) ||
+        !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus))
+        return false;
+    // A control slid out of the screen (a closed scratch pad's box) is not seen.
+    const QRect onScreen(control->mapTo(screen, QPoint(0, 0)), control->size());
+    return onScreen.intersects(screen->rect());
+}
+
+void Stage::setKeyboardOrder(KeyboardOrder order)
+{
+    g_keyboardOrder = std::move(order);
+}
+
 QWidget* Stage::topScreen() const
 {
     const QObjectList& kids = children();
@@ -108,6 +124,14 @@ void Stage::focusTop()
     if (focus && (focus == top || top->isAncestorOf(focus)))
         return;
     // First focusable control of the top screen, else the screen itself.
+    if (g_keyboardOrder) {
+        for (QWidget* w : g_keyboardOrder(top)) {
+            if (takesKeyboardFocus(w, top)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
     QWidget* candidate = top->nextInFocusChain();
     while (candidate && candidate != top) {
         if (top->isAncestorOf(candidate) && candidate->isVisibleTo(top) && candidate->isEnabled() &&
@@ -142,8 +166,24 @@ bool Stage::focusNextPrevChild(bool next)
     QWidget* top = topScreen();
     if (!top)
         return QWidget::focusNextPrevChild(next);
-    // Walk the focus chain but stop only inside the top screen.
     QWidget* start = currentFocus();
+    if (g_keyboardOrder) {
+        // From the control that had the focus (a control just disabled too)
+        // to the next one that can take it, round the end.
+        const QList<QWidget*> order = g_keyboardOrder(top);
+        const qsizetype count = order.size();
+        const qsizetype at = order.indexOf(start);
+        for (qsizetype step = 1; step <= count; ++step) {
+            const qsizetype base = at < 0 ? (next ? -1 : count) : at;
+            QWidget* w = order.at(((base + (next ? step : -step)) % count + count) % count);
+            if (takesKeyboardFocus(w, top)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return true;
+    }
+    // Walk the focus chain but stop only inside the top screen.
     QWidget* w = start ? start : top;
     for (int guard = 0; guard < 1000; ++guard) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();

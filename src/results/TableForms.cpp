@@ -57,6 +57,12 @@ TTabulkaForm::TTabulkaForm(const QString& objectName, const QString& backgroundP
     T->place(6, 6, 225, 44);
     TT = new TObrazek(this, QStringLiteral("TT"));
     TT->place(6, 50, 230, 30);
+    // The titles open nothing here.
+    T->setKeyboardReachable(false);
+    TT->setKeyboardReachable(false);
+    setBackControl(IZpet);
+    setAccessibleName(QStringLiteral("Výsledky"));
+    IZpet->setAccessibleName(QStringLiteral("Zpět"));
 
     const QFont font = screenFont(16);
     for (int r = 1; r <= ShownRows; ++r) {
@@ -75,6 +81,7 @@ TTabulkaForm::TTabulkaForm(const QString& objectName, const QString& backgroundP
             row.append(label);
         }
         row.first()->setText(QStringLiteral("%1.").arg(r));
+        row.first()->setAccessibleName(QStringLiteral("%1. řádek").arg(r));
         m_rows.append(row);
     }
 }
@@ -115,8 +122,17 @@ void TTabulkaForm::FormShow()
     const int shown = std::min(recordCount(), static_cast<int>(ShownRows));
     for (int r = 0; r < ShownRows; ++r) {
         const QStringList fields = r < shown ? recordFields(r) : QStringList();
-        for (int c = 1; c < m_columns.size(); ++c)
-            showFitted(m_rows[r][c], c - 1 < fields.size() ? fields.at(c - 1) : QString());
+        for (int c = 1; c < m_columns.size(); ++c) {
+            const QString text = c - 1 < fields.size() ? fields.at(c - 1) : QString();
+            showFitted(m_rows[r][c], text);
+            // Read with its column's heading and in full (a long name is
+            // shortened on the screen).
+            m_rows[r][c]->setAccessibleName(
+                text.isEmpty() ? QString()
+                               : QStringLiteral("%1: %2").arg(QString::fromUtf8(m_columns[c].heading), text));
+        }
+    T->setAccessibleName(exerciseTitle(titleExercise()));
+    TT->setAccessibleName(m_range >= 1 && m_range <= 6 ? rangeCaption(m_range) : QString());
     }
 }
 
@@ -130,8 +146,8 @@ void TTabulkaForm::IZpetClick()
 
 TTabulka1Form::TTabulka1Form(QWidget* parent)
     : TTabulkaForm(QStringLiteral("Tabulka1Form"), QStringLiteral("\\Bitmap\\Tab\\table1.bmp"),
-                   {{32, 50, "Poradi"}, {91, 260, "Jmeno"}, {376, 70, "Spravne"}, {464, 70, "Spatne"},
-                    {544, 70, "Znamka"}},
+                   {{32, 50, "Poradi", "Pořadí"}, {91, 260, "Jmeno", "Jméno"}, {376, 70, "Spravne", "Správně"},
+                    {464, 70, "Spatne", "Špatně"}, {544, 70, "Znamka", "Známka"}},
                    parent)
 {
     if (!Tabulka1Form)
@@ -181,7 +197,8 @@ QStringList TTabulka1Form::recordFields(int index) const
 
 TTabulka2Form::TTabulka2Form(QWidget* parent)
     : TTabulkaForm(QStringLiteral("Tabulka2Form"), QStringLiteral("\\Bitmap\\Tab\\table2.bmp"),
-                   {{32, 50, "Poradi"}, {140, 260, "Jmeno"}, {430, 70, "Plocha"}, {544, 70, "Pokusy"}},
+                   {{32, 50, "Poradi", "Pořadí"}, {140, 260, "Jmeno", "Jméno"}, {430, 70, "Plocha", "Hrací plocha"},
+                    {544, 70, "Pokusy", "Pokusy"}},
                    parent)
 {
     if (!Tabulka2Form)

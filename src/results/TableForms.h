@@ -82,6 +82,7 @@ protected:
         int left;
         int width;
         const char* name; // object name prefix of the column's labels
+        const char* heading; // the column's heading (drawn in the background), UTF-8
     };
     // Loads the background, the back button and creates the rows; a missing
     // picture throws FileError.

@@ -425,7 +425,8 @@ void ScreenKindsTest::signCard()
     TMujZnamImage* card = form->problemControls(2).signs[0];
     QCOMPARE(card->size(), QSize(TMujZnamImage::Width, TMujZnamImage::Height));
     QCOMPARE(card->tag(), 2);
-    QCOMPARE(card->focusPolicy(), Qt::NoFocus);
+    // Tab reaches it, a click never focuses it.
+    QCOMPARE(card->focusPolicy(), Qt::TabFocus);
     QCOMPARE(card->SignIndex(), 0);
     QCOMPARE(card->answerText(), QStringLiteral("?"));
     QVERIFY(card->isAnswerEmpty());

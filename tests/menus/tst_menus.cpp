@@ -371,8 +371,9 @@ void MenusTest::layout()
     QWidget* w = control(form, name);
     QVERIFY2(w, qPrintable(name));
     QCOMPARE(w->geometry(), rect);
-    // Pictures take no keyboard focus; the name box is the only control that does.
-    QCOMPARE(w->focusPolicy() != Qt::NoFocus, name == QLatin1String("EJmeno"));
+    // A click gives no picture the focus (the keyboard reaches them by Tab);
+    // the name box is the only control a click focuses.
+    QCOMPARE(bool(w->focusPolicy() & Qt::ClickFocus), name == QLatin1String("EJmeno"));
 }
 
 void MenusTest::hoverConvention_data()

@@ -2,7 +2,9 @@
 // clicks and hover that land on the screen pixel under the display pixel at
 // 1x, 1.6x and 2.25x, the pointers scaled with the screens, and a window that
 // follows its size.
+#include "controls/Accessibility.h"
 #include "controls/ImageList.h"
+#include "controls/KeyboardNavigation.h"
 #include "controls/Pictures.h"
 #include "controls/Screen.h"
 #include "platform/Bitmaps.h"
@@ -12,6 +14,7 @@
 #include "platform/StageScale.h"
 #include "platform/StageWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBitmap>
 #include <QLineEdit>
@@ -80,6 +83,8 @@ int firstPixelFrom(qreal screenX, qreal offset, qreal scale)
 class StageWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void focusRingIsDrawnAtTheStagesScale_data();
+    void focusRingIsDrawnAtTheStagesScale();
     void fit_data();
     void fit();
     void clickAtTheEdges_data();
@@ -458,4 +463,42 @@ void StageWindowTest::onlyTheTopScreenHoldsItsBackground()
 }
 
 QTEST_MAIN(StageWindowTest)
+// The focus ring lies on the screens, so it is drawn at their scale; the
+// reader is given the button's place and size as drawn. NUMLAB_SHOT_DIR
+// keeps the pictures.
+void StageWindowTest::focusRingIsDrawnAtTheStagesScale_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("640 x 480") << QSize(640, 480);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+void StageWindowTest::focusRingIsDrawnAtTheStagesScale()
+{
+    QFETCH(QSize, size);
+    ButtonScreen s(size);
+    QCOMPARE(s.stage->focusWidget(), s.button);
+    KeyboardNavigation* navigation = KeyboardNavigation::instance();
+    QVERIFY(navigation);
+    const QColor yellow(255, 214, 0);
+    const StageFit& fit = s.window.fit();
+    // The ring's yellow band, left of the button (100, 60, 50 x 40) at its middle.
+    const QPointF onStage(97.5 + 1.0, 80);
+    const QPoint onDisplay = (fit.target.topLeft() + onStage * fit.scale).toPoint();
+    const auto bandColour = [&] { return s.viewport()->grab().toImage().pixelColor(onDisplay); };
+    QVERIFY(bandColour() != yellow);
+    QTest::keyClick(s.stage->focusWidget(), Qt::Key_Tab);
+    QVERIFY(navigation->focusVisible());
+    QCoreApplication::processEvents();
+    const QColor band = bandColour();
+    QVERIFY2(band.red() > 220 && band.green() > 180 && band.blue() < 80, qPrintable(band.name()));
+    if (const QByteArray dir = qgetenv("NUMLAB_SHOT_DIR"); !dir.isEmpty())
+        s.viewport()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/focus-ring-%1x%2.png").arg(size.width()).arg(size.height()));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(s.button);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->rect().size(), (QSizeF(50, 40) * fit.scale).toSize());
+    navigation->setFocusVisible(false);
+}
+
 #include "tst_stagewindow.moc"

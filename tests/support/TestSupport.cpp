@@ -34,6 +34,7 @@ Fakes::Fakes()
     setSoundPlayer(&sound);
     setMessageService(&messages);
     setDisplayMode(&display);
+    setSpeech(&speech);
 }
 
 Fakes::~Fakes()
@@ -42,6 +43,8 @@ Fakes::~Fakes()
     setSoundPlayer(nullptr);
     setMessageService(nullptr);
     setDisplayMode(nullptr);
+    setSpeech(nullptr);
+    setSpeechOn(false);
 }
 
 Installation::Installation()

@@ -5,6 +5,7 @@
 #include "platform/DisplayMode.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
+#include "platform/Speech.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -47,6 +48,7 @@ public:
     RecordingSoundPlayer sound;
     RecordingMessageService messages;
     FakeDisplayMode display;
+    RecordingSpeech speech;
 };
 
 // A temporary installation: XDG_CONFIG_HOME with Zorbeta.ini, a data

@@ -1,5 +1,7 @@
 #include "Main15.h"
 
+#include "exercises/framework/ProblemSentence.h"
+
 #include "controls/ScreenFont.h"
 #include "base/Signs.h"
 #include "menus/SessionSettings.h"
@@ -84,6 +86,19 @@ void TMainForm15::practicePath()
     Vygeneruj();
 }
 
+QList<QWidget*> TMainForm15::answerOrder() const
+{
+    QList<QWidget*> order;
+    const int n = m_boardSize;
+    for (int row = 1; row <= n; ++row) {
+        for (int column = 1; column <= n; ++column) {
+            if (QWidget* card = m_cards[size_t(cardNumber(column, row, n))])
+                order.append(card);
+        }
+    }
+    return order;
+}
+
 void TMainForm15::VygenerujSestavu()
 {
     const int n = m_boardSize;
@@ -134,6 +149,15 @@ void TMainForm15::showCard(int k)
 {
     const CardState state = m_game.state(k);
     m_cards[size_t(k)]->showState(state, m_pictures);
+    // For the screen reader: the card's place and what it shows.
+    QString name = QStringLiteral("Karta %1").arg(k);
+    if (state == CardState::Down)
+        name += QStringLiteral(", rubem nahoru");
+    else if (state == CardState::Up)
+        name += QStringLiteral(": %1, %2").arg(spokenText(m_top[size_t(k)]->text()), spokenText(m_bottom[size_t(k)]->text()));
+    else if (state == CardState::Removed)
+        name += QStringLiteral(", odebraná");
+    m_cards[size_t(k)]->setAccessibleName(name);
     // The texts only face up, in front of their card.
     const bool up = state == CardState::Up;
     for (TMujLabel* label : {m_top[size_t(k)], m_bottom[size_t(k)]}) {

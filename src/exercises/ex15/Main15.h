@@ -43,6 +43,8 @@ public:
 
 protected:
     void practicePath() override;
+    // The cards row by row.
+    QList<QWidget*> answerOrder() const override;
 
 private:
     void VygenerujSestavu();

@@ -37,6 +37,13 @@ TMujPexesoImage::TMujPexesoImage(QWidget* parent, int cardNumber)
 {
     setTag(cardNumber);
     resize(CardSize, CardSize);
+    setKeyboardReachable(true);
+}
+
+void TMujPexesoImage::activateByKey()
+{
+    if (isEnabled())
+        Q_EMIT turned(tag());
 }
 
 void TMujPexesoImage::showState(CardState state, const CardPictures& pictures)

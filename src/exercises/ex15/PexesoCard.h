@@ -42,6 +42,8 @@ public:
     CardState state() const { return m_state; }
     // Removed, or the centre card: takes no part in the game any more.
     bool OutOfPlay() const { return m_state == CardState::Removed || m_state == CardState::Centre; }
+    // Enter or Space on the card: a turn, as a press is.
+    void activateByKey() override;
 
 Q_SIGNALS:
     // A mouse button pressed on the card: the card's number.

@@ -6,6 +6,7 @@
 #include "common/Shared.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -126,6 +127,7 @@ void TMujLabel::paintEvent(QPaintEvent* event)
 TMujZnamImage::TMujZnamImage(QWidget* parent, const QString& objectName) : PictureControl(parent, objectName)
 {
     resize(Width, Height);
+    setKeyboardReachable(true);
 }
 
 void TMujZnamImage::setSignIndex(int index)
@@ -155,10 +157,36 @@ QString TMujZnamImage::signPicture(int index)
 
 void TMujZnamImage::advance()
 {
-    const int next = m_signIndex >= 3 || m_signIndex <= 0 ? 1 : m_signIndex + 1;
-    loadPicture(signPicture(next));
-    m_signIndex = next;
+    choose(m_signIndex >= 3 || m_signIndex <= 0 ? 1 : m_signIndex + 1);
+}
+
+void TMujZnamImage::choose(int index)
+{
+    if (index < 1 || index > 3)
+        return;
+    loadPicture(signPicture(index));
+    m_signIndex = index;
     Q_EMIT signChosen(tag(), chosenSign());
+}
+
+void TMujZnamImage::activateByKey()
+{
+    if (isEnabled())
+        advance();
+}
+
+void TMujZnamImage::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    for (int index = 1; index <= 3; ++index) {
+        if (typed == signText(index)) {
+            event->accept();
+            if (isEnabled())
+                choose(index);
+            return;
+        }
+    }
+    PictureControl::keyPressEvent(event);
 }
 
 void TMujZnamImage::clearAnswer()

@@ -6,8 +6,10 @@
 // - TMujZnamImage: the sign card of exercises 07, 08 and 14 (24 x 32). A
 //   left press advances its sign "=", "<", ">", "=", ... and shows
 //   slrovno.bmp, slmensi.bmp or slvetsi.bmp; every press counts, the second
-//   press of a double click too. Hand cursor over an enabled card, no sound,
-//   never the keyboard focus.
+//   press of a double click too. Hand cursor over an enabled card, no sound.
+//   Reached by Tab and the arrows (never focused by a click, and never the
+//   page's first focus): Enter or Space advances, "<", ">" and "=" typed
+//   on it choose that sign.
 // - TMujLabel: a transparent label in the screen's face, styled by a
 //   LabelStyle (colour, size, weight, alignment) and drawn either as a plain
 //   label or, with LabelStyle::superSub, as a TSuperSubLabel ("^" raises
@@ -150,6 +152,9 @@ public:
     // What a left press does: the next sign (0 and 3 go to 1), its picture,
     // signChosen. A missing picture throws FileError.
     void advance();
+    // Sets sign index 1 to 3, its picture, signChosen.
+    void choose(int index);
+    void activateByKey() override;
 
     QWidget* answerWidget() override { return this; }
     // No sign: SignIndex 0 and the question mark picture.
@@ -166,6 +171,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void pointerEntered() override;
     void pointerLeft() override;
 

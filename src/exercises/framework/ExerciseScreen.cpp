@@ -1,10 +1,13 @@
 #include "ExerciseScreen.h"
 
+#include "ProblemSentence.h"
+
 #include "PrintProblems.h"
 #include "controls/ScreenFont.h"
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
+#include "platform/Speech.h"
 #include "common/Shared.h"
 
 #include <QFileInfo>
@@ -44,6 +47,7 @@ ScratchPad::ScratchPad(QWidget* screen, Side side) : QWidget(screen), m_side(sid
     paper->place(paperX, 0, PaperWidth, Height);
     tab = new PictureControl(this, left ? QStringLiteral("Stitek2") : QStringLiteral("PStitek2"));
     tab->place(left ? PaperWidth : 0, 0, TabWidth, Height);
+    tab->setKeyboardReachable(true);
 
     // Three fractions side by side: a box over a bar over a box, "=" between.
     const int barWidth = 86;
@@ -290,6 +294,11 @@ void ExerciseScreen::clearPage(bool resetProblems)
     // exercise's rule. Nothing is shown again here: what an exercise keeps
     // hidden stays hidden.
     const int shown = ShownCount();
+    // No mark is read out before the page's next check.
+    for (const ProblemControls& c : m_controls) {
+        for (TMujImage* mark : c.marks)
+            mark->setAccessibleName(QString());
+    }
     for (int k = 1; k <= laidOutCount(); ++k) {
         if (k <= shown) {
             if (resetProblems)
@@ -337,9 +346,134 @@ void ExerciseScreen::ZobrazSestavu()
     // The papers lie under the problems.
     Priklad1->lower();
     Priklad2->lower();
+    nameAnswers();
+    m_lastSpoken = 0;
     // The pupil can start typing into the first box at once.
     if (isVisible())
         focusFirstAnswer();
+}
+
+QList<QWidget*> ExerciseScreen::answerOrder() const
+{
+    QList<QWidget*> order;
+    for (const ProblemControls& c : m_controls) {
+        for (AnswerControl* answer : c.answerControls)
+            order.append(answer->answerWidget());
+    }
+    return order;
+}
+
+QList<QWidget*> ExerciseScreen::keyboardOrder() const
+{
+    QList<QWidget*> order = ExerciseScreenBase::keyboardOrder();
+    for (const ScratchPad* pad : {Stitek, PStitek}) {
+        if (!pad)
+            continue;
+        order.append(pad->tab);
+        for (TGRAlignEdit* box : pad->boxes)
+            order.append(box);
+    }
+    return order;
+}
+
+QString ExerciseScreen::problemSentence(int k) const
+{
+    if (k < 1 || k > std::min(ShownCount(), laidOutCount()))
+        return QString();
+    const ProblemControls& c = m_controls[size_t(k - 1)];
+    const auto onScreen = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
+    QList<SentencePiece> pieces;
+    // A label an answer box lies on (the missing number's placeholder) is
+    // not seen, so it is not read.
+    const auto covered = [&](const QRect& r) {
+        for (AnswerControl* answer : c.answerControls) {
+            const QWidget* w = answer->answerWidget();
+            const QRect both = r.intersected(onScreen(w));
+            if (w->isVisibleTo(this) && 2LL * both.width() * both.height() >= 1LL * r.width() * r.height())
+                return true;
+        }
+        return false;
+    };
+    for (const TMujLabel* label : c.labels) {
+        if (label->isVisibleTo(this) && !label->text().isEmpty() && !covered(onScreen(label)))
+            pieces.append(SentencePiece{onScreen(label), label->text(), SentencePiece::Kind::Text});
+    }
+    for (AnswerControl* answer : c.answerControls) {
+        const QWidget* w = answer->answerWidget();
+        if (!w->isVisibleTo(this))
+            continue;
+        const bool sign = qobject_cast<const TMujZnamImage*>(w) != nullptr;
+        pieces.append(SentencePiece{onScreen(w), answer->isAnswerEmpty() ? QString() : answer->answerText(),
+                       sign ? SentencePiece::Kind::Sign : SentencePiece::Kind::Answer});
+    }
+    QList<QRect> bars;
+    for (const QWidget* extra : c.extras) {
+        // A fraction bar: a thin plain widget, no picture.
+        if (extra->isVisibleTo(this) && !qobject_cast<const PictureControl*>(extra) && extra->height() <= 4)
+            bars.append(onScreen(extra));
+    }
+    return numlab::problemSentence(pieces, bars);
+}
+
+int ExerciseScreen::problemOf(const QWidget* control) const
+{
+    for (int k = 1; k <= laidOutCount(); ++k) {
+        const ProblemControls& c = m_controls[size_t(k - 1)];
+        for (AnswerControl* answer : c.answerControls) {
+            if (answer->answerWidget() == control)
+                return k;
+        }
+        if (std::find(c.labels.begin(), c.labels.end(), control) != c.labels.end())
+            return k;
+    }
+    return 0;
+}
+
+QString ExerciseScreen::spokenProblem(int k) const
+{
+    QString sentence = problemSentence(k);
+    if (!sentence.isEmpty() && state() == PageState::Marked && k <= laidOutCount()) {
+        const TMujImage* mark = m_controls[size_t(k - 1)].mark;
+        if (mark && !mark->accessibleName().isEmpty())
+            sentence += QStringLiteral(", ") + mark->accessibleName();
+    }
+    return sentence;
+}
+
+bool ExerciseScreen::speakByKey()
+{
+    int k = problemOf(focusWidget());
+    if (k == 0)
+        k = 1;
+    const QString sentence = spokenProblem(k);
+    if (sentence.isEmpty())
+        return false;
+    m_lastSpoken = k;
+    speech().say(sentence);
+    return true;
+}
+
+void ExerciseScreen::controlFocused(QWidget* control)
+{
+    const int k = problemOf(control);
+    if (!speechOn() || k == 0 || k == m_lastSpoken)
+        return;
+    m_lastSpoken = k;
+    sayIfOn(spokenProblem(k));
+}
+
+void ExerciseScreen::nameAnswers()
+{
+    for (int k = 1; k <= std::min(ShownCount(), laidOutCount()); ++k) {
+        const std::vector<AnswerControl*>& answers = m_controls[size_t(k - 1)].answerControls;
+        const QString sentence = problemSentence(k);
+        const int count = int(answers.size());
+        for (int i = 0; i < count; ++i) {
+            const QString name = count > 1 ? QStringLiteral("Příklad %1, odpověď %2 z %3: %4").arg(k).arg(i + 1).arg(count).arg(sentence)
+                                           : QStringLiteral("Příklad %1: %2").arg(k).arg(sentence);
+            answers[size_t(i)]->answerWidget()->setAccessibleName(name);
+        }
+    }
 }
 
 void ExerciseScreen::focusFirstAnswer()
@@ -410,9 +544,16 @@ void ExerciseScreen::IKontrClick()
         for (size_t i = 0; i < marks.size(); ++i) {
             const bool ok = i < verdict.marks.size() ? verdict.marks[i] : verdict.right;
             marks[i]->setPicture(ok ? right : wrong);
+            marks[i]->setAccessibleName(ok ? QStringLiteral("správně") : QStringLiteral("špatně"));
         }
     }
     m_session->recordCheck(verdicts);
+    // The page's result, for the screen reader.
+    const auto rightOnPage = std::count(verdicts.begin(), verdicts.end(), true);
+    setAccessibleDescription(QStringLiteral("Správně %1, špatně %2")
+                                 .arg(rightOnPage)
+                                 .arg(qsizetype(verdicts.size()) - rightOnPage));
+    sayIfOn(accessibleDescription());
 
     if (!answersStayUsableAfterCheck())
         setAnswersEnabled(false);

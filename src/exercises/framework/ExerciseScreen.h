@@ -53,7 +53,7 @@
 //   shows a control again. clearsAtCreation() says whether the first set
 //   is cleared too (default yes; exercise 08 no, to keep slkoliko.Bmp).
 // The first visible, enabled answer box of the page gets the keyboard focus
-// whenever a page is shown; sign cards and pictures never take it.
+// whenever a page is shown; sign cards are reached by Tab and the arrows.
 #include "Exercise.h"
 #include "ExerciseControls.h"
 #include "ExerciseScreenBase.h"
@@ -152,6 +152,12 @@ public:
     // The controls of problem k (1 to the number laid out).
     const ProblemControls& problemControls(int k) const { return m_controls.at(size_t(k - 1)); }
     int laidOutCount() const { return int(m_controls.size()); }
+    // Problem k of the page as a pupil would say it (ProblemSentence.h), with
+    // the answers given so far; empty for a problem not on the page.
+    QString problemSentence(int k) const;
+    // The problem of the page whose control (answer, card, label) this is; 0
+    // for none.
+    int problemOf(const QWidget* control) const;
 
 protected:
     ExerciseScreen(const QString& objectName, const ExerciseInfo& info, const DataFileLayout& dataLayout,
@@ -223,10 +229,24 @@ protected:
 
     void printPath() override;
     void practicePath() override;
+    QList<QWidget*> answerOrder() const override;
+    // F5 reads the problem in focus (or the page's first), and its mark once
+    // the page is checked; with the speech option on, a problem is read as
+    // the focus comes to it.
+    bool speakByKey() override;
+    void controlFocused(QWidget* control) override;
+    // The scratch pads' tabs and boxes come last.
+    QList<QWidget*> keyboardOrder() const override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void setAnswersEnabled(bool enabled);
+    // Names the page's answer controls for the screen reader by their
+    // problems.
+    void nameAnswers();
+    // The problem's sentence and, on a checked page, its mark.
+    QString spokenProblem(int k) const;
+    int m_lastSpoken = 0;
     void focusFirstAnswer();
     // SmazaniFormulare; resetProblems false leaves the page's problems as
     // they are (the first set of an exercise that is not cleared then).

@@ -8,7 +8,10 @@
 #include "results/FinishedSession.h"
 #include "results/TableForms.h"
 #include "menus/HelpForm.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
+
+#include <QLineEdit>
 
 namespace numlab {
 
@@ -75,6 +78,26 @@ ExerciseScreenBase::ExerciseScreenBase(const QString& objectName, const Exercise
     connect(IPokracuj, &PictureControl::clicked, this, [this] { IPokracujClick(); });
     connectHover(IPokracuj, false);
     m_continue = AppearButton(IPokracuj);
+    setBackControl(IZpet);
+    setDefaultControls({IKontr, IPokracuj});
+    IZpet->setAccessibleName(QStringLiteral("Zpět"));
+    ITabulka->setAccessibleName(QStringLiteral("Výsledky"));
+    INove->setAccessibleName(QStringLiteral("Nové"));
+    if (IKontr)
+        IKontr->setAccessibleName(QStringLiteral("Kontrola"));
+    IPokracuj->setAccessibleName(QStringLiteral("Pokračuj"));
+}
+
+QList<QWidget*> ExerciseScreenBase::keyboardOrder() const
+{
+    QList<QWidget*> order = answerOrder();
+    for (QWidget* button : {static_cast<QWidget*>(IKontr), static_cast<QWidget*>(INove),
+                            static_cast<QWidget*>(ITabulka), static_cast<QWidget*>(IZpet),
+                            static_cast<QWidget*>(IPokracuj), static_cast<QWidget*>(T), static_cast<QWidget*>(TT)}) {
+        if (button)
+            order.append(button);
+    }
+    return order;
 }
 
 ExerciseScreenBase::~ExerciseScreenBase() = default;
@@ -122,6 +145,9 @@ void ExerciseScreenBase::FormCreate()
         return;
     }
     RangeTitle = rangeCaption(m_range);
+    setAccessibleName(ExerciseTitle);
+    T->setAccessibleName(QStringLiteral("Nápověda: %1").arg(ExerciseTitle));
+    TT->setAccessibleName(QStringLiteral("Nápověda: %1").arg(RangeTitle));
     practicePath();
 }
 
@@ -166,6 +192,12 @@ void ExerciseScreenBase::showContinue()
     // handler that called this has returned.
     const Running running(this);
     m_continue.update(true);
+    // The focus goes on to continue, unless it is in a box that stays
+    // usable (whose caret the pupil sees).
+    const auto* box = qobject_cast<const QLineEdit*>(focusWidget());
+    if (!isClosing() && IPokracuj->isEnabled() && IPokracuj->isVisibleTo(this) &&
+        !(box && box->isEnabled() && box->isVisibleTo(this)))
+        IPokracuj->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseScreenBase::hideContinue()

@@ -78,6 +78,12 @@ public:
     // The results-table screen of this exercise (resultsTableScreenFor).
     TTabulkaForm* resultsTable() const { return resultsTableScreenFor(m_info.number); }
 
+    // The keyboard: the answer controls (answerOrder), then the top row in
+    // reading order (check, new set, table, back), continue and the titles
+    // (help). Esc is back; Ctrl+Enter (or Enter in the last box) is the
+    // check, or continue once the page is marked.
+    QList<QWidget*> keyboardOrder() const override;
+
 protected:
     enum class CheckButton { Yes, No };
     ExerciseScreenBase(const QString& objectName, const ExerciseInfo& info, CheckButton checkButton,
@@ -92,6 +98,9 @@ protected:
     // RangeTitle set and the range offered. Call loadResultsTable() and
     // loadSubtitle() where the exercise's creation order has them.
     virtual void practicePath() = 0;
+
+    // The answer controls of the page in the order Tab walks them.
+    virtual QList<QWidget*> answerOrder() const { return {}; }
 
     // --- for the screens --------------------------------------------------
     int numberRange() const { return m_range; }
