@@ -154,8 +154,9 @@ const QHash<QString, QStringList>& comparisonTemplates()
         // holds for each of them. "^" raises the next character (there is
         // no "²" or "³" in code page 1250).
         //
-        // Each file holds as many "<" and ">" lines as "=" lines, so that
-        // every sign is the answer about a third of the time. A side that
+        // The generator asks for each sign a third of every page and sheet,
+        // each from the lines of that sign; the files hold about as many
+        // lines of each. A side that
         // is not equal is close to the other: it differs by one in the last
         // place once converted (3 m < 301 cm), or its digits lure the other
         // way (30 cm < 3 m); never more than ten times the other side.
@@ -237,47 +238,44 @@ const QHash<QString, QStringList>& comparisonTemplates()
              QStringLiteral("A,2 km>A199 m"),
              QStringLiteral("0,A ha>A a"),
          }},
-        // Range 5: what is below zero in a pupil's world. Temperatures,
-        // heights above and below the sea (and a diver's depth), money owed,
-        // floors below the ground, time before an event.
+        // Range 5: only what is below zero in a pupil's world, with the
+        // words that say so: temperatures of a Czech winter or a freezer
+        // (down to -19 °C), floors below the ground, heights below the sea
+        // ("m n. m.", metres above the sea) and money owed (a balance below
+        // zero). No bare negative length, mass or time.
         {QStringLiteral("\\data\\p14zap.dat"),
          {
-             QStringLiteral("-A km=-A000 m"),
-             QStringLiteral("-A00 m=-0,A km"),
-             QStringLiteral("-A0 dm=-A m"),
-             QStringLiteral("-A,5 km=-A500 m"),
-             QStringLiteral("-A m=-A00 cm"),
-             QStringLiteral("-A,5 m=-A50 cm"),
-             QStringLiteral("-A000 Kč=-A tis. Kč"),
-             QStringLiteral("-1 h=-60 min"),
-             QStringLiteral("-2 h=-120 min"),
-             QStringLiteral("-0,5 h=-30 min"),
-             QStringLiteral("-1 min=-60 s"),
-             QStringLiteral("-3 min=-180 s"),
-             QStringLiteral("-A0 °C<-A °C"),
-             QStringLiteral("-A °C<A °C"),
-             QStringLiteral("-A,5 °C<-A °C"),
-             QStringLiteral("-A km<-A00 m"),
-             QStringLiteral("-A001 m<-A km"),
-             QStringLiteral("-A00 Kč<-A0 Kč"),
-             QStringLiteral("-A tis. Kč<-A00 Kč"),
+             QStringLiteral("-A000 K\u010D=-A tis. K\u010D"),
+             QStringLiteral("-A00 K\u010D=-0,A tis. K\u010D"),
+             QStringLiteral("-A500 K\u010D=-A,5 tis. K\u010D"),
+             QStringLiteral("-A0 tis. K\u010D=-A0000 K\u010D"),
+             QStringLiteral("-A,5 tis. K\u010D=-A500 K\u010D"),
+             QStringLiteral("-A tis. K\u010D=-A000 K\u010D"),
+             QStringLiteral("-0,A tis. K\u010D=-A00 K\u010D"),
+             QStringLiteral("-A \u00B0C<A \u00B0C"),
+             QStringLiteral("-A,5 \u00B0C<-A \u00B0C"),
+             QStringLiteral("-1A \u00B0C<-A,5 \u00B0C"),
+             QStringLiteral("-A \u00B0C<0 \u00B0C"),
+             QStringLiteral("-A00 K\u010D<-A0 K\u010D"),
+             QStringLiteral("-A tis. K\u010D<-A00 K\u010D"),
+             QStringLiteral("-A,5 tis. K\u010D<-A tis. K\u010D"),
              QStringLiteral("-2. patro<-1. patro"),
-             QStringLiteral("-A h<-A0 min"),
-             QStringLiteral("-A min<-A9 s"),
-             QStringLiteral("-A m<-A9 cm"),
-             QStringLiteral("-A,5 km<-A499 m"),
-             QStringLiteral("-A °C>-A0 °C"),
-             QStringLiteral("0 °C>-A °C"),
-             QStringLiteral("A °C>-A0 °C"),
-             QStringLiteral("-A00 m>-A km"),
-             QStringLiteral("-A m>-A01 cm"),
-             QStringLiteral("-A0 Kč>-A00 Kč"),
-             QStringLiteral("-A99 Kč>-A tis. Kč"),
+             QStringLiteral("-1. patro<1. patro"),
+             QStringLiteral("-2. patro<1. patro"),
+             QStringLiteral("-A m n. m.<0 m n. m."),
+             QStringLiteral("-A m n. m.<A m n. m."),
+             QStringLiteral("0 \u00B0C>-A \u00B0C"),
+             QStringLiteral("A \u00B0C>-A \u00B0C"),
+             QStringLiteral("-A,5 \u00B0C>-1A \u00B0C"),
+             QStringLiteral("1A \u00B0C>-A \u00B0C"),
+             QStringLiteral("-A0 K\u010D>-A00 K\u010D"),
+             QStringLiteral("-A99 K\u010D>-A tis. K\u010D"),
+             QStringLiteral("-A tis. K\u010D>-A,5 tis. K\u010D"),
              QStringLiteral("-1. patro>-2. patro"),
              QStringLiteral("1. patro>-1. patro"),
-             QStringLiteral("-A0 min>-A h"),
-             QStringLiteral("-A9 s>-A min"),
-             QStringLiteral("-A m>-A1 dm"),
+             QStringLiteral("2. patro>-1. patro"),
+             QStringLiteral("0 m n. m.>-A m n. m."),
+             QStringLiteral("A m n. m.>-A m n. m."),
          }},
         {QStringLiteral("\\data\\p14zl.dat"),
          {

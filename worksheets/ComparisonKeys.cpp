@@ -53,6 +53,8 @@ const QHash<QString, Unit>& units()
         {QString(QChar(0xB0)) + QStringLiteral("C"), {QStringLiteral("temperature"), 1, 1}},
         {QStringLiteral("K\u010D"), {QStringLiteral("money"), 1, 1}},
         {QStringLiteral("tis. K\u010D"), {QStringLiteral("money"), 1000, 1}},
+        // Height above the sea: "-5 m n. m." lies below it.
+        {QStringLiteral("m n. m."), {QStringLiteral("altitude"), 1, 1}},
         // An ordinal: "-1. patro", the first floor below the ground.
         {QStringLiteral(". patro"), {QStringLiteral("floor"), 1, 1}},
     };

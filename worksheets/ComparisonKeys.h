@@ -32,11 +32,13 @@ std::optional<ExactValue> readSide(const QString& text);
 // and a unit of length, mass, volume, area, time, temperature or money, in
 // its base unit (metre, gram, litre, square metre, second, degree Celsius,
 // crown: "2 tis. Kč" is 2000), with the unit's kind; or a floor, written as
-// an ordinal ("-1. patro"). "^2"/"^3" in a unit are its exponent; a quantity
+// an ordinal ("-1. patro"), or a height above the sea ("-5 m n. m.").
+// "^2"/"^3" in a unit are its exponent; a quantity
 // without a unit reads as a plain number.
 struct Quantity {
     ExactValue value;
-    QString kind; // "length", "mass", "volume", "area", "time", "temperature", "money", "floor", "number"
+    QString kind; // "length", "mass", "volume", "area", "time", "temperature", "money", "floor", "altitude",
+                  // "number"
 };
 std::optional<Quantity> readQuantity(const QString& text);
 

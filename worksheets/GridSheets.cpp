@@ -51,13 +51,16 @@ Problem magicSquare(const print::MagicSquareRecord& r, bool fractions)
     QList<Cell> cells;
     for (int i = 0; i < 9; ++i) {
         const Rational& v = solved[static_cast<size_t>(i)];
+        // A whole value prints as one number ("2", not "2/1"); the key of a
+        // fraction cell then has no denominator.
         if (given[static_cast<size_t>(i)]) {
-            cells.append(fractions ? Cell::givenFraction(print::fromShortString(r.cells[i]),
-                                                         print::fromShortString(r.denominators[i]))
-                                   : Cell::given(print::fromShortString(r.cells[i])));
+            cells.append(fractions && !v.isWhole() ? Cell::givenFraction(print::fromShortString(r.cells[i]),
+                                                                         print::fromShortString(r.denominators[i]))
+                         : fractions              ? Cell::given(QString::number(v.numerator()))
+                                                  : Cell::given(print::fromShortString(r.cells[i])));
         } else {
             cells.append(fractions ? Cell::fractionAnswer(QString::number(v.numerator()),
-                                                          QString::number(v.denominator()))
+                                                          v.isWhole() ? QString() : QString::number(v.denominator()))
                                    : Cell::answer(v.toText()));
         }
     }

@@ -1,6 +1,7 @@
 #include "Worksheet.h"
 
 #include "base/Paths.h"
+#include "base/Signs.h"
 
 namespace numlab::worksheets {
 
@@ -38,7 +39,7 @@ QList<MarkedCharacter> markedCharacters(const QString& marked)
 {
     QList<MarkedCharacter> out;
     QChar previous;
-    for (const QChar c : marked) {
+    for (const QChar c : signs::shownOperation(marked)) {
         if (c != QLatin1Char('^') && c != QLatin1Char('_')) {
             MarkedCharacter m{c, MarkedCharacter::Position::Normal};
             if (previous == QLatin1Char('^'))

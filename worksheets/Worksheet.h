@@ -6,7 +6,8 @@
 // problem pages first, then the same pages with every box filled in (the
 // answer key). Nothing here knows an exercise; the kinds of term are:
 //
-//   Text            a number, an operator or a word, printed as it stands.
+//   Text            a number, an operator or a word, printed as it stands
+//                   (but its signs, which print as on the screens).
 //                   "^" raises and "_" lowers the character after it ("m^2",
 //                   "H_2O"); the markers themselves never print.
 //   Fraction        numerator over denominator with a bar.
@@ -85,7 +86,8 @@ struct Cell {
     QString text;        // Given, Heading, Corner: shown; Answer: the key
     bool fraction = false;
     QString numerator;   // with `fraction`: shown, or the key of an Answer
-    QString denominator;
+    QString denominator; // a whole value's key has none: one number
+
 
     static Cell none() { return {}; }
     static Cell given(const QString& text) { return {Kind::Given, text, false, {}, {}}; }
@@ -207,7 +209,9 @@ struct Worksheet {
 // column is centred by.
 QString plainText(const QString& marked);
 
-// How each printed character of a marked text stands: a character is raised
+// How each printed character of a marked text stands, its signs in the
+// glyphs of the screens (signs::shownOperation: the dot for times, the minus
+// sign for minus and for negative numbers alike): a character is raised
 // when the character before it is "^", lowered when it is "_", normal
 // otherwise; a marker right after a marker prints nothing either, and a marker
 // at the end affects nothing.

@@ -548,6 +548,11 @@ void WorksheetRenderer::paintCell(QPainter& painter, const Cell& cell, const QRe
             paintBox(painter, box, cell.text, key);
             return;
         }
+        if (key && cell.denominator.isEmpty()) {
+            // A whole value: one box over both, holding the number.
+            paintBox(painter, box, cell.numerator, key);
+            return;
+        }
         const double centre = box.center().y();
         const double half = std::min(FractionBoxHeight, box.height() / 2 - FractionGap);
         paintBox(painter, QRectF(box.left(), centre - FractionGap - half, box.width(), half), cell.numerator, key);

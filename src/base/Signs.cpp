@@ -14,16 +14,21 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Whether what ends before position i (blanks skipped) is an operand: a
-// number, a quantity's unit or a closing bracket.
-bool operandBefore(const QString& text, qsizetype i)
+// Whether the "." at i is no sign at all: a decimal point between two digits
+// ("1.5") or the full stop of an ordinal or an abbreviation, right after a
+// letter or a digit and before a blank or the end ("1. patro", "tis. Kč").
+bool isPunctuation(const QString& text, qsizetype i)
 {
-    while (i > 0 && text.at(i - 1).isSpace())
-        --i;
-    if (i == 0)
+    if (i == 0 || !text.at(i - 1).isLetterOrNumber())
         return false;
-    const QChar c = text.at(i - 1);
-    return c.isLetterOrNumber() || c == QLatin1Char(')');
+    const bool last = i + 1 == text.size();
+    return last || text.at(i + 1).isSpace() || (isDigit(text.at(i - 1)) && isDigit(text.at(i + 1)));
+}
+
+// Whether the "-" at i joins two words ("Frýdek-Místek").
+bool isHyphen(const QString& text, qsizetype i)
+{
+    return i > 0 && i + 1 < text.size() && text.at(i - 1).isLetter() && text.at(i + 1).isLetter();
 }
 
 } // namespace
@@ -33,16 +38,13 @@ QString shownOperation(const QString& text)
     QString shown = text;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QChar c = shown.at(i);
-        const bool last = i + 1 == shown.size();
         if (c == QLatin1Char('.')) {
-            const bool decimalPoint = i > 0 && !last && isDigit(shown.at(i - 1)) && isDigit(shown.at(i + 1));
-            if (!decimalPoint)
+            if (!isPunctuation(shown, i))
                 shown[i] = Times;
         } else if (isMultiplication(c)) {
             shown[i] = Times;
-        } else if (c == QLatin1Char('-')) {
-            if (last || shown.at(i + 1).isSpace() || operandBefore(shown, i))
-                shown[i] = Minus;
+        } else if (c == QLatin1Char('-') && !isHyphen(shown, i)) {
+            shown[i] = Minus;
         }
     }
     return shown;

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void ex08ProductsFitRange();
     void ex14Lines_data();
     void ex14Lines();
+    void ex14NegativesMeanSomething();
 };
 
 void ComparisonDataTest::filesAreClean_data()
@@ -251,6 +252,31 @@ void ComparisonDataTest::ex14Lines()
             for (qsizetype i = side.indexOf(QLatin1Char('^')); i >= 0; i = side.indexOf(QLatin1Char('^'), i + 1))
                 QVERIFY2(i + 1 < side.size() && (side[i + 1] == QLatin1Char('2') || side[i + 1] == QLatin1Char('3')), qPrintable(side));
             QVERIFY(!side.contains(QLatin1Char('_')));
+        }
+    }
+}
+
+void ComparisonDataTest::ex14NegativesMeanSomething()
+{
+    // A quantity below zero only where it means something to a pupil: a
+    // temperature of a Czech winter or a freezer, a floor below the ground,
+    // a height below the sea, money owed. No "-3 min", no bare "-5 km".
+    static const QRegularExpression negative(QStringLiteral("^-([0-9]+(?:,[0-9]+)?)(\\.? )(.*)$"));
+    const QStringList meaningful = {QStringLiteral("\u00B0C"), QStringLiteral("patro"), QStringLiteral("m n. m."),
+                                    QStringLiteral("K\u010D"), QStringLiteral("tis. K\u010D")};
+    const TemplateTable t = packTable(ex14::dataLayout(), ex14::info().range(5)->dataFile);
+    QVERIFY(t.TemplateCount() > 0);
+    for (int line = 1; line <= t.TemplateCount(); ++line) {
+        for (const int side : {1, 3}) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                const QString text = ex14::withDigit(t.templateAt(line, side), digit);
+                const QRegularExpressionMatch m = negative.match(text);
+                if (!text.startsWith(QLatin1Char('-')))
+                    continue;
+                QVERIFY2(m.hasMatch() && meaningful.contains(m.captured(3)), qPrintable(text));
+                if (m.captured(3) == QStringLiteral("\u00B0C"))
+                    QVERIFY2(QString(m.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() <= 30, qPrintable(text));
+            }
         }
     }
 }

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void generatedProblems_data();
     void generatedProblems();
     void zeroFactor();
+    void fewTrivialProblems_data();
+    void fewTrivialProblems();
     void binaryProductCutAfterRounding();
     void checking_data();
     void checking();
@@ -210,6 +212,35 @@ void Exercise08Test::zeroFactor()
     }
     QVERIFY(zeros > 50);
     QCOMPARE(zeroed, (QSet<int>{1, 2}));
+}
+
+void Exercise08Test::fewTrivialProblems_data()
+{
+    QTest::addColumn<int>("range");
+    for (int range = 2; range <= 5; ++range)
+        QTest::addRow("range %d", range) << range;
+}
+
+void Exercise08Test::fewTrivialProblems()
+{
+    // Over 300 pages of 10 and 300 sheets of 50: at most one problem in ten
+    // with a factor 0 or 1 ("0 = 7 . 0"), and no problem twice on a page.
+    QFETCH(int, range);
+    const TemplateTable table = packTable(ex08::dataLayout(), ex08::info().range(range)->dataFile);
+    for (const int count : {10, 50}) {
+        for (int page = 0; page < 300; ++page) {
+            int trivial = 0;
+            QSet<QString> seen;
+            for (const Problem& p : ex08::generate(range, count, table)) {
+                if (p.x == 0 || p.y == 0 || std::fabs(p.x) == 1 || std::fabs(p.y) == 1)
+                    ++trivial;
+                const QString key = p.texts.left + QStringLiteral(" ? ") + p.texts.right;
+                QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("page %1 repeats %2").arg(page).arg(key)));
+                seen.insert(key);
+            }
+            QVERIFY2(trivial <= count / 10, qPrintable(QStringLiteral("page %1: %2 trivial").arg(page).arg(trivial)));
+        }
+    }
 }
 
 void Exercise08Test::binaryProductCutAfterRounding()

@@ -129,7 +129,13 @@ private slots:
         QTest::newRow("3/-4") << 14 << -6 << "3" << "-4" << true;
         QTest::newRow("6/8") << 14 << -6 << "6" << "8" << false;
         QTest::newRow("0/5") << 14 << 0 << "0" << "5" << true;
-        QTest::newRow("0 over empty") << 14 << 0 << "0" << "" << false;
+        // A whole value typed as one number, as the key prints it.
+        QTest::newRow("0 over empty") << 14 << 0 << "0" << "" << true;
+        QTest::newRow("whole 2 over empty") << 13 << 12 << "2" << "" << true;
+        QTest::newRow("whole -1 over blanks") << 14 << -8 << "-1" << " " << true;
+        QTest::newRow("wrong whole over empty") << 13 << 12 << "3" << "" << false;
+        QTest::newRow("not whole over empty") << 13 << 3 << "0,5" << "" << false;
+        QTest::newRow("fraction's numerator over empty") << 14 << 3 << "3" << "" << false;
         QTest::newRow("empty over 5") << 14 << 0 << "" << "5" << false;
         QTest::newRow("over 0") << 14 << 0 << "0" << "0" << false;
         QTest::newRow("over 00") << 14 << 0 << "0" << "00" << false;

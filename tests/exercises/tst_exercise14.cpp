@@ -7,6 +7,7 @@
 #include "exercises/ex14/Exercise14.h"
 #include "exercises/framework/Random.h"
 #include "base/ShortStringText.h"
+#include "base/Signs.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -36,6 +37,10 @@ private Q_SLOTS:
     void checking_data();
     void checking();
     void printGeneration();
+    void signsBalancedOnEverySheet_data();
+    void signsBalancedOnEverySheet();
+    void fullStopsStayFullStops_data();
+    void fullStopsStayFullStops();
 
 private:
     EngineRandomSource m_random{1};
@@ -130,6 +135,67 @@ void Exercise14Test::printGeneration()
     for (int range = 3; range <= 6; ++range)
         QCOMPARE(int(ex14::generateForPrint(range, 50).size()), 50);
     QVERIFY(ex14::generateForPrint(2, 20).empty());
+}
+
+void Exercise14Test::signsBalancedOnEverySheet_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("count");
+    for (int range = 3; range <= 6; ++range) {
+        QTest::addRow("range %d, sheets of 50", range) << range << 50;
+        QTest::addRow("range %d, pages of 20", range) << range << 20;
+    }
+}
+
+void Exercise14Test::signsBalancedOnEverySheet()
+{
+    // Each sign the answer of 20 to 45 % of every sheet and every screen
+    // page, however the sheets fall.
+    QFETCH(int, range);
+    QFETCH(int, count);
+    const TemplateTable table = packTable(ex14::dataLayout(), ex14::info().range(range)->dataFile);
+    for (int sheet = 0; sheet < 200; ++sheet) {
+        QMap<QString, int> signs;
+        for (const Problem& p : ex14::generate(count, table))
+            ++signs[p.correctSign];
+        QCOMPARE(signs.size(), 3);
+        for (auto it = signs.cbegin(); it != signs.cend(); ++it) {
+            const double share = double(it.value()) / count;
+            QVERIFY2(share >= 0.2 && share <= 0.45,
+                     qPrintable(QStringLiteral("sheet %1: \"%2\" %3 of %4").arg(sheet).arg(it.key()).arg(it.value()).arg(count)));
+        }
+    }
+}
+
+void Exercise14Test::fullStopsStayFullStops_data()
+{
+    // Every side of the data pack's files of 14 that holds a full stop
+    // ("1. patro", "tis. Kč"), with each digit.
+    QTest::addColumn<QString>("side");
+    for (int range = 3; range <= 6; ++range) {
+        const TemplateTable table = packTable(ex14::dataLayout(), ex14::info().range(range)->dataFile);
+        for (int line = 1; line <= table.TemplateCount(); ++line) {
+            for (const int t : {1, 3}) {
+                const QString pattern = table.templateAt(line, t);
+                if (!pattern.contains(QLatin1Char('.')))
+                    continue;
+                for (int digit = 1; digit <= (pattern.contains(QLatin1Char('A')) ? 9 : 1); ++digit) {
+                    const QString side = ex14::withDigit(pattern, digit);
+                    QTest::addRow("%s", qPrintable(side)) << side;
+                }
+            }
+        }
+    }
+}
+
+void Exercise14Test::fullStopsStayFullStops()
+{
+    // A quantity multiplies nothing: what a screen or a sheet shows of it
+    // keeps its full stop and has no multiplication dot.
+    QFETCH(QString, side);
+    const QString shown = signs::shownOperation(side);
+    QVERIFY2(!shown.contains(signs::Times), qPrintable(shown));
+    QCOMPARE(shown.count(QLatin1Char('.')), side.count(QLatin1Char('.')));
 }
 
 QTEST_MAIN(Exercise14Test)

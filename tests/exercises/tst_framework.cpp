@@ -215,6 +215,10 @@ void FrameworkTest::fractionRule_data()
     QTest::newRow("2/4 not lowest") << "2" << "4" << 0.5 << false;
     QTest::newRow("empty numerator") << "" << "2" << 0.5 << false;
     QTest::newRow("empty denominator") << "1" << "" << 0.5 << false;
+    QTest::newRow("whole over empty") << "2" << "" << 2.0 << true;
+    QTest::newRow("negative whole over empty") << "-3" << "" << -3.0 << true;
+    QTest::newRow("zero over empty") << "0" << "" << 0.0 << true;
+    QTest::newRow("decimal over empty") << "0,5" << "" << 0.5 << false;
     QTest::newRow("zero denominator") << "1" << "0" << 0.5 << false;
     QTest::newRow("minus alone") << "-" << "2" << -0.5 << false;
     QTest::newRow("not whole") << "0,5" << "1" << 0.5 << false;

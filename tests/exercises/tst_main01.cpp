@@ -11,6 +11,7 @@
 #include "TwoOperandAnswers.h"
 #include "DataPack.h"
 #include "exercises/Exercises.h"
+#include "base/Signs.h"
 #include "exercises/ex01/Main01.h"
 #include "exercises/framework/Random.h"
 #include "base/ExerciseCatalogue.h"
@@ -408,7 +409,7 @@ void Main01Test::printWritesWorksheet()
             }
         }
         for (QString& t : tokens)
-            t = QRegularExpression::escape(t);
+            t = QRegularExpression::escape(signs::shownOperation(t)); // printed with the sheet's signs
         const QRegularExpression sequence(QStringLiteral("(^|\\s)") + tokens.join(QStringLiteral("\\s+")) +
                                           QStringLiteral("(\\s|$)"));
         QVERIFY2(sequence.match(text).hasMatch(), qPrintable(QStringLiteral("problem %1").arg(i + 1)));

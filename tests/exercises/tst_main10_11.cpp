@@ -55,7 +55,8 @@ QString written(long double value)
 // The number in a label: "12", "(-7)".
 long double shownNumber(QString text)
 {
-    text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    // A negative number shows the minus sign; it is read as a typed "-".
+    text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).replace(signs::Minus, QLatin1Char('-'));
     return textToFloat(text.trimmed());
 }
 
@@ -199,7 +200,7 @@ void TrainsPyramidsScreenTest::trainSession()
         }
         for (int k = 1; k <= 5; ++k) {
             const ProblemControls& c = form->problemControls(k);
-            QCOMPARE(c.labels[0]->text(), form->Problems()[size_t(k - 1)].startLabel);
+            QCOMPARE(c.labels[0]->text(), signs::shownOperation(form->Problems()[size_t(k - 1)].startLabel));
             QVERIFY(c.mark->isTransparent() && !c.mark->isEnabled());
             QVERIFY(c.mark->picture().isNull());
         }
@@ -277,7 +278,7 @@ void TrainsPyramidsScreenTest::pyramidSession()
                 continue;
             }
             for (int i = 0; i < 4; ++i)
-                QCOMPARE(c.labels[size_t(i)]->text(), form->Problems()[size_t(k - 1)].labels[size_t(i)]);
+                QCOMPARE(c.labels[size_t(i)]->text(), signs::shownOperation(form->Problems()[size_t(k - 1)].labels[size_t(i)]));
         }
         // Pyramid 1 right; 2 with box 4 empty; 3 a wrong box 2; 4 right.
         marks.clear();
@@ -340,7 +341,7 @@ void TrainsPyramidsScreenTest::everyRangeOpensAndChecks()
     QPointer<ExerciseScreen> form = open(exercise, range, 1);
     QVERIFY(form);
     // Every operation label shows its whole text: the face shrinks where
-    // "- (-45)" would not fit 40 pixels.
+    // "− (−45)" would not fit its label.
     for (int k = 1; k <= form->laidOutCount(); ++k) {
         const ProblemControls& c = form->problemControls(k);
         for (TMujLabel* label : c.labels)
@@ -387,7 +388,8 @@ void TrainsPyramidsScreenTest::worksheets()
     // the key pages their results.
     m_env.random().seed(101105);
     const auto contains = [&](const QString& token) {
-        return QRegularExpression(QStringLiteral("(^|\\s|\\()") + QRegularExpression::escape(token) +
+        // Printed with the sheet's signs ("−6").
+        return QRegularExpression(QStringLiteral("(^|\\s|\\()") + QRegularExpression::escape(signs::shownOperation(token)) +
                                   QStringLiteral("(\\s|\\)|$)"))
             .match(text)
             .hasMatch();

@@ -14,6 +14,7 @@
 #include "exercises/ex12/Main12.h"
 #include "exercises/ex13/Main13.h"
 #include "exercises/framework/Random.h"
+#include "base/Signs.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+
 #include <QtTest>
 #include <memory>
 
@@ -84,7 +86,9 @@ std::array<Rational, 9> solvedSquare(const TMainForm12* form, int k, bool fracti
     for (int cell = 1; cell <= 9; ++cell) {
         if (form->label(k, cell)->isHidden())
             continue;
-        const std::optional<Rational> n = Rational::fromText(form->label(k, cell)->text());
+        // Shown with the minus sign, read as typed.
+        const std::optional<Rational> n =
+            Rational::fromText(form->label(k, cell)->text().replace(signs::Minus, QLatin1Char('-')));
         if (!fractions) {
             given[size_t(cell - 1)] = n;
             continue;
@@ -141,8 +145,10 @@ QString typeSquare(TMainForm12* form, int k, bool fractions)
 QString tableCell(const TMainForm13* form, int k, int i)
 {
     const ProblemControls& c = form->problemControls(k);
-    const std::optional<Rational> column = Rational::fromText(c.labels[size_t(i % 4)]->text());
-    const std::optional<Rational> row = Rational::fromText(c.labels[size_t(4 + i / 4)]->text());
+    // A label shows a negative number with the minus sign, typed as "-".
+    const auto typed = [&](size_t label) { return c.labels[label]->text().replace(signs::Minus, QLatin1Char('-')); };
+    const std::optional<Rational> column = Rational::fromText(typed(size_t(i % 4)));
+    const std::optional<Rational> row = Rational::fromText(typed(size_t(4 + i / 4)));
     if (!column || !row)
         return QStringLiteral("?");
     return (ex13::kindAt(k) == ex13::Kind::Addition ? *row + *column : *row * *column).toText();
@@ -218,15 +224,17 @@ QString freshSquaresPage(const TMainForm12* form, int range)
                 return QStringLiteral("square %1 cell %2: label and box disagree").arg(k).arg(cell);
             if (label->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
                 return QStringLiteral("square %1 cell %2: label not red").arg(k).arg(cell);
-            if (isGiven ? !shows(form->tile(k, cell), ex12::tilePicture(cell, fractions))
+            // A whole value stands alone on a tile without a bar ("2", not "2/1").
+            const bool whole = !fractions || (isGiven && form->denominatorBox(k, cell)->text() == QLatin1String("1"));
+            if (isGiven ? !shows(form->tile(k, cell), ex12::tilePicture(cell, !whole))
                         : !form->tile(k, cell)->picture().isNull())
                 return QStringLiteral("square %1 cell %2: tile").arg(k).arg(cell);
             if (box->palette().color(QPalette::Base) != QColor(255, 236, 182))
                 return QStringLiteral("square %1 cell %2: box colour").arg(k).arg(cell);
-            if (isGiven ? box->text() != label->text() : !box->text().isEmpty())
+            if (isGiven ? signs::shownOperation(box->text()) != label->text() : !box->text().isEmpty())
                 return QStringLiteral("square %1 cell %2: box holds %3").arg(k).arg(cell).arg(box->text());
             if (fractions && (form->denominatorBox(k, cell)->isHidden() != isGiven ||
-                              form->denominatorLabel(k, cell)->isHidden() == isGiven ||
+                              form->denominatorLabel(k, cell)->isHidden() == (isGiven && !whole) ||
                               (isGiven && form->denominatorBox(k, cell)->text() !=
                                               form->denominatorLabel(k, cell)->text())))
                 return QStringLiteral("square %1 cell %2: denominator").arg(k).arg(cell);
@@ -635,8 +643,8 @@ void Main12And13Test::printFromSetup()
     }
     given.removeAll(QString());
     QVERIFY(given.size() >= 4);
-    for (const QString& g : given)
-        QVERIFY2(text.contains(g), qPrintable(g));
+    for (const QString& g : given) // printed with the sheet's signs ("−4")
+        QVERIFY2(text.contains(signs::shownOperation(g)), qPrintable(g));
 }
 
 int main(int argc, char** argv)

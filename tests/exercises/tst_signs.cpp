@@ -60,16 +60,24 @@ void SignsTest::shownOperation_data()
     QTest::newRow("middle dot") << "\u00B7" << "*";
     QTest::newRow("asterisk") << "*" << "*";
     QTest::newRow("product") << "7 . 8" << "7 * 8";
-    QTest::newRow("product of negatives") << "(-4) . (-3)" << "(-4) * (-3)";
+    QTest::newRow("product of negatives") << "(-4) . (-3)" << "(~4) * (~3)";
     QTest::newRow("difference") << "7550 - 58" << "7550 ~ 58";
-    QTest::newRow("difference of negatives") << "(-4) - (-3)" << "(-4) ~ (-3)";
+    QTest::newRow("difference of negatives") << "(-4) - (-3)" << "(~4) ~ (~3)";
     QTest::newRow("difference without blanks") << "12-5" << "12~5";
     QTest::newRow("train subtracts") << "- 3" << "~ 3";
-    QTest::newRow("train subtracts a negative") << "- (-7)" << "~ (-7)";
+    QTest::newRow("train subtracts a negative") << "- (-7)" << "~ (~7)";
     QTest::newRow("train multiplies") << ". 4" << "* 4";
-    QTest::newRow("negative number") << "-46" << "-46";
-    QTest::newRow("negative quantity") << "-2000 dm^3" << "-2000 dm^3";
-    QTest::newRow("negated bracket") << "-(-5)" << "-(-5)";
+    // A negative number's sign is the same minus sign as subtraction's.
+    QTest::newRow("negative number") << "-46" << "~46";
+    QTest::newRow("negative quantity") << "-2000 dm^3" << "~2000 dm^3";
+    QTest::newRow("negated bracket") << "-(-5)" << "~(~5)";
+    QTest::newRow("negative decimal") << "-0,5 h" << "~0,5 h";
+    // A full stop is no multiplication dot, nor is a decimal point.
+    QTest::newRow("floor") << "1. patro" << "1. patro";
+    QTest::newRow("floor below ground") << "-2. patro" << "~2. patro";
+    QTest::newRow("abbreviation") << "-8 tis. K\u010D" << "~8 tis. K\u010D";
+    QTest::newRow("abbreviation at the end") << "5 tis." << "5 tis.";
+    QTest::newRow("hyphenated word") << "Fr\u00FDdek-M\u00EDstek" << "Fr\u00FDdek-M\u00EDstek";
     QTest::newRow("quantities") << "3 m - 30 dm" << "3 m ~ 30 dm";
     QTest::newRow("decimal point kept") << "1.5" << "1.5";
     QTest::newRow("sum unchanged") << "83 + 8840" << "83 + 8840";
@@ -83,6 +91,8 @@ void SignsTest::shownOperation()
     QFETCH(QString, shown);
     shown.replace(QLatin1Char('*'), signs::Times).replace(QLatin1Char('~'), signs::Minus);
     QCOMPARE(signs::shownOperation(recorded), shown);
+    // What is shown already stays as it is.
+    QCOMPARE(signs::shownOperation(shown), shown);
 }
 
 void SignsTest::multiplicationDotIsAsBigAsEquals_data()

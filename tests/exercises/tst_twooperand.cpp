@@ -138,6 +138,8 @@ private Q_SLOTS:
     void ex04Range3SmallFactor();
     void ex04ShippedRangesStayOnLevel_data();
     void ex04ShippedRangesStayOnLevel();
+    void ex04FewTrivialProblems_data();
+    void ex04FewTrivialProblems();
     void ex04Range5MultipleTest_data();
     void ex04Range5MultipleTest();
     void ex05Range4DrawsFirstS3Lines();
@@ -410,6 +412,39 @@ void TwoOperandTest::ex04ShippedRangesStayOnLevel()
                 QVERIFY2(std::max(t.a, t.b) >= 10 && t.c > 100, qPrintable(describe(p)));
             }
         }
+    }
+}
+
+void TwoOperandTest::ex04FewTrivialProblems_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("count");
+    for (int range = 2; range <= 5; ++range) {
+        QTest::addRow("range %d, sheets of 50", range) << range << 50;
+        QTest::addRow("range %d, pages of 20", range) << range << 20;
+    }
+}
+
+void TwoOperandTest::ex04FewTrivialProblems()
+{
+    // Over 300 pages: at most one problem in ten with a factor 0 or 1
+    // ("1 . 1", "980 . 1"), on every page, and no problem twice on a page.
+    QFETCH(int, range);
+    QFETCH(int, count);
+    const TemplateTable table = packTable(layoutOf(4), infoOf(4).range(range)->dataFile);
+    for (int page = 0; page < 300; ++page) {
+        int trivial = 0;
+        QSet<QString> seen;
+        for (const Shown& p : generate(4, range, count, table)) {
+            const Triple t = completed(4, p);
+            const auto isTrivial = [](double f) { return std::fabs(f) < 1e-9 || std::fabs(std::fabs(f) - 1) < 1e-9; };
+            if (isTrivial(t.a) || isTrivial(t.b))
+                ++trivial;
+            const QString key = describe(p);
+            QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("page %1 repeats %2").arg(page).arg(key)));
+            seen.insert(key);
+        }
+        QVERIFY2(trivial <= count / 10, qPrintable(QStringLiteral("page %1: %2 trivial").arg(page).arg(trivial)));
     }
 }
 

@@ -291,7 +291,7 @@ void TwoOperandScreensTest::wholeRound()
             const twooperand::ProblemGeometry g = twooperand::geometry(k, fractions, p.slot, slotLayout);
             QCOMPARE(c.mark->geometry(), g.mark);
             for (int i = 0; i < (fractions ? 4 : 3); ++i) {
-                QCOMPARE(c.labels[size_t(i)]->text(), p.labels[size_t(i)]);
+                QCOMPARE(c.labels[size_t(i)]->text(), signs::shownOperation(p.labels[size_t(i)]));
                 QCOMPARE(c.labels[size_t(i)]->geometry(), g.labels[size_t(i)]);
             }
             // The signs: the exercise's operator and "=", each in its gap.

@@ -256,11 +256,11 @@ void ComparisonKeysTest::shippedUnequalSidesClose()
 
 void ComparisonKeysTest::negativeQuantitiesCanBeBelowZero()
 {
-    // Below zero are temperatures, heights and depths, money owed, floors
-    // under the ground and time before an event; never a mass, an area or
-    // a volume.
-    const QStringList belowZero = {QStringLiteral("temperature"), QStringLiteral("length"), QStringLiteral("money"),
-                                   QStringLiteral("floor"), QStringLiteral("time")};
+    // Below zero are temperatures, heights below the sea ("m n. m."), money
+    // owed and floors under the ground; never a bare length or time ("-3 min"),
+    // a mass, an area or a volume.
+    const QStringList belowZero = {QStringLiteral("temperature"), QStringLiteral("altitude"), QStringLiteral("money"),
+                                   QStringLiteral("floor")};
     const TemplateTable table = packTable(ex14::dataLayout(), ex14::info().range(5)->dataFile);
     QHash<QString, int> kinds;
     for (int line = 1; line <= table.TemplateCount(); ++line) {

@@ -44,7 +44,7 @@ QRegularExpression sequence(const QStringList& tokens)
     for (const QString& t : tokens) {
         // A side's words may break anywhere between them.
         QStringList words;
-        for (const QString& w : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString& w : signs::shownOperation(t).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             words << QRegularExpression::escape(w);
         escaped << words.join(QStringLiteral("\\s+"));
     }

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 
 using namespace numlab;
 using namespace numlab::test;
@@ -28,7 +29,7 @@ QRegularExpression sequence(const QStringList& tokens)
 {
     QStringList escaped;
     for (const QString& t : tokens)
-        escaped << QRegularExpression::escape(t);
+        escaped << QRegularExpression::escape(signs::shownOperation(t)); // printed with the sheet's signs
     return QRegularExpression(QStringLiteral("(^|\\s)") + escaped.join(QStringLiteral("\\s+")) +
                               QStringLiteral("(\\s|$)"));
 }
@@ -199,18 +200,24 @@ void GridWorksheetsTest::magicSquaresAsPdf()
             if (cell.isEmpty())
                 continue;
             const QString denominator = print::fromShortString(r.denominators[k]);
-            shown << cell;
-            if (fractions)
-                shown << denominator;
             given[static_cast<size_t>(k)] =
                 fractions ? Rational(cell.toLongLong(), denominator.toLongLong()) : *Rational::fromText(cell);
+            // A whole value prints as one number ("2", not "2/1").
+            if (fractions && given[static_cast<size_t>(k)]->isWhole())
+                shown << QString::number(given[static_cast<size_t>(k)]->numerator());
+            else
+                shown << cell;
+            if (fractions && !given[static_cast<size_t>(k)]->isWhole())
+                shown << denominator;
         }
-        QCOMPARE(shown.size(), 1 + 4 * (fractions ? 2 : 1));
+        QCOMPARE(std::count_if(given.begin(), given.end(), [](const auto& g) { return g.has_value(); }), 4);
         const auto square = worksheets::solveMagicSquare(given);
         QStringList solved{QStringLiteral("%1.").arg(n + 1)};
         for (const Rational& v : square) {
-            if (fractions)
+            if (fractions && !v.isWhole())
                 solved << QString::number(v.numerator()) << QString::number(v.denominator());
+            else if (fractions)
+                solved << QString::number(v.numerator());
             else
                 solved << v.toText();
         }

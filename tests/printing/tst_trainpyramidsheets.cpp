@@ -48,7 +48,7 @@ QRegularExpression sequence(const QStringList& tokens)
 {
     QStringList escaped;
     for (const QString& t : tokens)
-        escaped << QRegularExpression::escape(t);
+        escaped << QRegularExpression::escape(signs::shownOperation(t)); // printed with the sheet's signs
     return QRegularExpression(QStringLiteral("(^|\\s)") + escaped.join(QStringLiteral("\\s+")) +
                               QStringLiteral("(\\s|$)"));
 }
@@ -198,12 +198,12 @@ void TrainPyramidSheetsTest::pyramids()
         QVERIFY(sequence({p.labels[0], p.labels[1], p.labels[2], p.labels[3]}).match(key).hasMatch());
         // Every sum on the key.
         for (const long double sum : ex11::expectedSums(p))
-            QVERIFY2(onKey.contains(written(sum)), qPrintable(written(sum)));
+            QVERIFY2(onKey.contains(signs::shownOperation(written(sum))), qPrintable(written(sum)));
     }
     // The problem pages leave the sums out: the key shows every pyramid's
     // top more often than the problem pages do.
     for (const ex11::Pyramid& p : pyramids) {
-        const QString top = written(ex11::expectedSums(p)[5]);
+        const QString top = signs::shownOperation(written(ex11::expectedSums(p)[5])); // as printed
         QVERIFY(problems.count(top) < key.count(top));
     }
 }

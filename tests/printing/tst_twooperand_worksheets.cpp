@@ -60,7 +60,7 @@ QRegularExpression sequence(const QStringList& tokens)
 {
     QStringList escaped;
     for (const QString& t : tokens)
-        escaped << QRegularExpression::escape(t);
+        escaped << QRegularExpression::escape(signs::shownOperation(t)); // printed with the sheet's signs
     return QRegularExpression(QStringLiteral("(^|\\s)") + escaped.join(QStringLiteral("\\s+")) + QStringLiteral("(\\s|$)"));
 }
 

@@ -24,6 +24,18 @@ DataFileLayout dataLayout()
     return markerLayout(QStringLiteral("AB"), QStringLiteral("n0,"));
 }
 
+bool hasTrivialFactor(const Problem& problem)
+{
+    // The record holds the factors and the product; the missing number is
+    // stored as 0 and worked out from the other two.
+    const ProblemRecord& r = problem.record;
+    const int slot = problem.missingSlot();
+    const double a = slot == FirstSlot ? (r.B != 0 ? r.C / r.B : 0) : r.A;
+    const double b = slot == SecondSlot ? (r.A != 0 ? r.C / r.A : 0) : r.B;
+    const auto trivial = [](double f) { return f == 0 || std::fabs(f) == 1; };
+    return trivial(a) || trivial(b);
+}
+
 std::vector<Problem> VygenerujDo100(int count, const TemplateTable& table)
 {
     // Form 1 draws from every line but the last, forms 2 and 3 from the last
@@ -52,7 +64,7 @@ std::vector<Problem> VygenerujDo100(int count, const TemplateTable& table)
                                           return std::nullopt;
                                       // The product without leading zeros: "05" shows 5.
                                       return makeProblem(missing, x, y, d.xText, floatToText(y));
-                                  });
+                                  }, hasTrivialFactor);
 }
 
 std::vector<Problem> VygenerujPres100(int count, const TemplateTable& table)
@@ -74,7 +86,7 @@ std::vector<Problem> VygenerujPres100(int count, const TemplateTable& table)
         const double x = smallFirst ? small : large;
         const double y = smallFirst ? large : small;
         return makeProblem(missing, x, y, floatToText(x), floatToText(y));
-    });
+    }, hasTrivialFactor);
 }
 
 std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table)
@@ -87,7 +99,7 @@ std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table)
         if (!(x > 0 && y > 0))
             return std::nullopt;
         return makeProblem(missing, x, y, d.xText, d.yText);
-    });
+    }, hasTrivialFactor);
 }
 
 bool missingFactorIsWhole(double x, double y)
@@ -114,7 +126,7 @@ std::vector<Problem> VygenerujZaporna(int count, const TemplateTable& table)
                                           !(y / x > 0.01 && missingFactorIsWhole(x, y)))
                                           return std::nullopt;
                                       return makeProblem(missing, x, y, signedLabel(x, xText), signedLabel(y, yText));
-                                  });
+                                  }, hasTrivialFactor);
 }
 
 std::vector<Problem> VygenerujZlomky(int count)

@@ -67,6 +67,11 @@ std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujZaporna(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujZlomky(int count);
 
+// Whether a problem is trivial: one of its two factors (the one to find
+// included) is 0, 1 or -1. The generators of ranges 2 to 5 keep these to one
+// problem in ten of a page or a sheet, and never repeat a problem there.
+bool hasTrivialFactor(const Problem& problem);
+
 // Range 5's test for a factor to find from y = x . ?: y x 10000 is a whole
 // multiple of x x 10000, both rounded to the nearest whole number, and x
 // does not round to 0; with y / x > 0,01 this makes the missing factor a

@@ -1,6 +1,7 @@
 #include "Exercise08.h"
 
 #include "exercises/framework/Answers.h"
+#include "exercises/framework/PageVariety.h"
 #include "exercises/framework/Random.h"
 #include "base/ExerciseCatalogue.h"
 
@@ -73,12 +74,26 @@ Problem makeProblem(int numberRange, const TemplateTable& table)
     return problem;
 }
 
+// A factor 0, 1 or -1 ("0 = 7 . 0", "1 . 6 > 0").
+bool hasTrivialFactor(const Problem& p)
+{
+    const auto trivial = [](double f) { return f == 0 || std::fabs(f) == 1; };
+    return trivial(p.x) || trivial(p.y);
+}
+
 std::vector<Problem> generateRange(int numberRange, int count, const TemplateTable& table)
 {
     Randomize();
+    // No problem twice on a page or a sheet, and at most one in ten with a
+    // trivial factor.
+    PageVariety variety(count);
     std::vector<Problem> problems;
-    for (int k = 0; k < count; ++k)
-        problems.push_back(makeProblem(numberRange, table));
+    for (int k = 0; k < count; ++k) {
+        Problem p = makeProblem(numberRange, table);
+        while (!variety.admit(p.texts.left + QLatin1Char('|') + p.texts.right, hasTrivialFactor(p)))
+            p = makeProblem(numberRange, table);
+        problems.push_back(p);
+    }
     return problems;
 }
 

@@ -202,7 +202,7 @@ TrainGeometry geometry(int row)
     g.mark = locomotiveLeft ? QRect(553, 106 + t, 32, 32) : QRect(55, 105 + t, 32, 32);
     g.start = QRect(locomotiveLeft ? 159 : 100, 112 + t, 50, 20);
     for (int k = 0; k < OperationCount; ++k) {
-        g.operations[size_t(k)] = QRect(204 + shift + 83 * k, 90 + t, 40, 18);
+        g.operations[size_t(k)] = QRect(200 + shift + 83 * k, 90 + t, 48, 18);
         g.answers[size_t(k)] = QRect(242 + shift + 83 * k, 112 + t, 50, 20);
     }
     return g;

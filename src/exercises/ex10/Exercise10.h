@@ -106,7 +106,7 @@ print::WorksheetData worksheetData(int numberRange, int problemCount);
 struct TrainGeometry {
     QRect mark;                                  // 32 x 32
     QRect start;                                 // the start label, on the first wagon
-    std::array<QRect, OperationCount> operations; // red labels above the couplings, 40 wide
+    std::array<QRect, OperationCount> operations; // red labels above the couplings, 48 wide ("+ (−47)")
     std::array<QRect, OperationCount> answers;   // boxes on wagons 2 to 5
 };
 TrainGeometry geometry(int row);

@@ -1,5 +1,4 @@
 #include "Main10.h"
-#include "base/Signs.h"
 
 #include <algorithm>
 
@@ -54,7 +53,9 @@ void TMainForm10::generatePage(int count)
         const Train& t = m_trains[size_t(k - 1)];
         c.labels[0]->setText(t.startLabel);
         for (int i = 0; i < OperationCount; ++i)
-            c.labels[size_t(i + 1)]->setText(signs::shownOperation(t.operationLabels[size_t(i)]));
+            c.labels[size_t(i + 1)]->setText(t.operationLabels[size_t(i)]);
+        // A train's four operations in one size.
+        fitAlike(std::vector<TMujLabel*>(c.labels.begin() + 1, c.labels.begin() + 1 + OperationCount));
     }
 }
 

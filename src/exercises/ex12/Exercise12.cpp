@@ -104,6 +104,7 @@ SquareGeometry geometry(int n, bool fractions)
                 g.boxes[i] = QRect(BoxX[column], y + 22 + 52 * int(row), 50, 20);
                 g.labels[i] = g.boxes[i];
             }
+            g.wholeLabels[i] = QRect(BoxX[column], y + 22 + 52 * int(row), 50, 20);
         }
     }
     // Right of the square, as far right as its panel shows the whole mark:

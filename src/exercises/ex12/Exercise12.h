@@ -100,6 +100,9 @@ struct SquareGeometry {
     // Range 6: the denominators' boxes and labels.
     std::array<QRect, CellCount> denominatorBoxes;
     std::array<QRect, CellCount> denominatorLabels;
+    // The label of a given whole value (every range; in range 6 it stands
+    // in the middle of its tile, alone, as "2" rather than "2/1").
+    std::array<QRect, CellCount> wholeLabels;
 };
 SquareGeometry geometry(int n, bool fractions);
 

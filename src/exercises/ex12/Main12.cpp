@@ -104,18 +104,23 @@ void TMainForm12::placeAnswers()
         for (int cell = 1; cell <= CellCount; ++cell) {
             if (!m_given[size_t(k - 1)].isGiven(cell))
                 continue;
+            // A whole value shows as one number in the middle of a tile
+            // without a bar, in range 6 too ("2", not "2/1").
+            const bool whole = !fraction || square.cells[size_t(cell - 1)].isWhole();
             const QString value = fraction ? square.numeratorText(cell) : square.text(cell);
+            const SquareGeometry g = ex12::geometry(k, fraction);
             box(k, cell)->hide();
             box(k, cell)->setText(value);
+            label(k, cell)->setGeometry(whole ? g.wholeLabels[size_t(cell - 1)] : g.labels[size_t(cell - 1)]);
             label(k, cell)->setText(value);
             label(k, cell)->show();
             if (fraction) {
                 denominatorBox(k, cell)->hide();
                 denominatorBox(k, cell)->setText(square.denominatorText(cell));
                 denominatorLabel(k, cell)->setText(square.denominatorText(cell));
-                denominatorLabel(k, cell)->show();
+                denominatorLabel(k, cell)->setVisible(!whole);
             }
-            tile(k, cell)->loadPicture(tilePicture(cell, fraction));
+            tile(k, cell)->loadPicture(tilePicture(cell, fraction && !whole));
         }
     }
 }

@@ -57,14 +57,15 @@ bool TMainForm13::isProblemRight(int k)
 {
     if (k < 1 || k > laidOutCount())
         return false;
-    // The headings are read back from the labels.
+    // The headings as generated: the labels show them with the screen's
+    // signs ("−7"), which are no typed numbers.
+    if (k > int(m_tables.size()))
+        return false;
     const ProblemControls& c = problemControls(k);
     Table table;
     table.kind = kindAt(k);
-    for (int i = 0; i < ColumnCount; ++i)
-        table.columns[size_t(i)] = c.labels[size_t(i)]->text();
-    for (int i = 0; i < RowCount; ++i)
-        table.rows[size_t(i)] = c.labels[size_t(ColumnCount + i)]->text();
+    table.columns = m_tables[size_t(k - 1)].columns;
+    table.rows = m_tables[size_t(k - 1)].rows;
     std::array<QString, CellCount> cells;
     for (int i = 0; i < CellCount; ++i)
         cells[size_t(i)] = c.answers[size_t(i)]->text();

@@ -1,5 +1,6 @@
 #include "Exercise14.h"
 
+#include "exercises/framework/HalfRule.h"
 #include "exercises/framework/Random.h"
 #include "base/ExerciseCatalogue.h"
 
@@ -41,9 +42,26 @@ QString withDigit(const QString& pattern, int digit)
 std::vector<Problem> generate(int count, const TemplateTable& table)
 {
     Randomize();
+    // The lines by their sign, so a page or a sheet asks for each sign about
+    // as often: a free draw per problem gives one sign half of some sheets.
+    std::vector<QString> signs;
+    std::vector<std::vector<int>> linesOf;
+    for (int line = 1; line <= table.TemplateCount(); ++line) {
+        const QString sign = table.templateAt(line, 2);
+        const auto known = std::find(signs.begin(), signs.end(), sign);
+        if (known == signs.end()) {
+            signs.push_back(sign);
+            linesOf.push_back({line});
+        } else {
+            linesOf[size_t(known - signs.begin())].push_back(line);
+        }
+    }
+    if (signs.empty() && count > 0)
+        table.failData(QStringLiteral("no data file is loaded"));
     std::vector<Problem> problems;
-    for (int k = 0; k < count; ++k) {
-        const int line = table.drawLine();
+    for (const int kind : balancedKinds(count, int(signs.size()))) {
+        const std::vector<int>& lines = linesOf[size_t(kind)];
+        const int line = lines[size_t(Random(int(lines.size())))];
         Problem p;
         p.correctSign = table.templateAt(line, 2);
         p.digit = Random(9) + 1;

@@ -46,7 +46,9 @@ QString withDigit(const QString& pattern, int digit);
 // The generator of every range (they differ only in the data file): seeds
 // the random source (Randomize) and makes count problems from the loaded
 // table, each from a random line with one digit Random(9) + 1 for both
-// sides.
+// sides. The signs are balanced over the count (balancedKinds): each sign
+// of the file is asked for count div 3 times or once more, its line drawn
+// among the lines of that sign.
 std::vector<Problem> generate(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujPres100(int count, const TemplateTable& table);
 std::vector<Problem> VygenerujDesetinna(int count, const TemplateTable& table);

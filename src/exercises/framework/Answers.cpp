@@ -72,11 +72,26 @@ bool fractionAnswerIsRight(const QString& numeratorText, const QString& denomina
     return fractionAnswerIsRight(numeratorText, denominatorText, [value](double n, double m) { return value - n / m; });
 }
 
+namespace {
+
+// The denominator box: what it holds, or 1 where it is left empty under a
+// whole number (a whole value is written as one number, as the key prints
+// it). Empty when it holds no number.
+std::optional<double> denominatorOf(const QString& numeratorText, const QString& denominatorText,
+                                    std::optional<double> (*read)(const QString&))
+{
+    if (denominatorText.trimmed().isEmpty())
+        return readWholeAnswer(numeratorText) ? std::optional<double>(1.0) : std::nullopt;
+    return read(denominatorText);
+}
+
+} // namespace
+
 bool fractionAnswerIsRight(const QString& numeratorText, const QString& denominatorText,
                            const std::function<double(double n, double m)>& residual)
 {
     const std::optional<double> n = readWholeAnswer(numeratorText);
-    const std::optional<double> m = readWholeAnswer(denominatorText);
+    const std::optional<double> m = denominatorOf(numeratorText, denominatorText, readWholeAnswer);
     if (!n || !m || *m == 0.0)
         return false;
     if (GreatestCommonDivisor(std::fabs(*n), std::fabs(*m)) != 1.0)
@@ -88,7 +103,7 @@ bool equalFractionAnswerIsRight(const QString& numeratorText, const QString& den
                                 const std::function<double(double n, double m)>& residual)
 {
     const std::optional<double> n = readAnswer(numeratorText);
-    const std::optional<double> m = readAnswer(denominatorText);
+    const std::optional<double> m = denominatorOf(numeratorText, denominatorText, readAnswer);
     // -0 compares equal to 0: "-0" is a zero denominator too.
     if (!n || !m || *m == 0.0)
         return false;

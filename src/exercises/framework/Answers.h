@@ -42,8 +42,13 @@ std::optional<double> readWholeAnswer(const QString& boxText);
 // zero for the right v (for a missing sum, A + B - v).
 bool answerIsRight(const QString& boxText, const std::function<double(double)>& residual);
 
-// The rule for a fraction answer n/m: wrong when either box is empty or not
-// a whole number, when m is 0, or when n/m is not in lowest terms (greatest
+// A whole value may be typed as one number, the denominator box left empty
+// (as the answer key prints it): an empty denominator under a whole number
+// reads as 1 in both fraction rules below, so 2 over nothing is right for
+// 4/2 and 0 over nothing for 0.
+//
+// The rule for a fraction answer n/m: wrong when either box is empty (but
+// the denominator under a whole number) or not a whole number, when m is 0, or when n/m is not in lowest terms (greatest
 // common divisor of |n| and |m| other than 1; 0/m passes); otherwise right
 // when Multi(value - n/m) is 0. So 1/2 is right for 1/4 + 1/4, 2/4 is not,
 // and -1/6 and 1/-6 are both right for 1/3 - 1/2.
@@ -54,7 +59,8 @@ bool fractionAnswerIsRight(const QString& numeratorText, const QString& denomina
                            const std::function<double(double n, double m)>& residual);
 
 // The rule for a fraction answer n/m where any fraction of the right value
-// counts, reduced or not: wrong when either box holds no number or when m
+// counts, reduced or not: wrong when either box holds no number (but the
+// denominator under a whole number) or when m
 // reads as 0 ("0", "00", "0,0", "-0"), without dividing; otherwise right when
 // Multi(residual(n, m)) is 0. There is no whole-number test, so "0,5" over
 // "1" is right for 1/2. Each exercise gives its residual:

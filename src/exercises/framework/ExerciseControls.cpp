@@ -1,5 +1,7 @@
 #include "ExerciseControls.h"
 
+#include "base/Signs.h"
+
 #include "controls/ScreenFont.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
@@ -7,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -95,7 +98,7 @@ TMujLabel::TMujLabel(QWidget* parent, const QString& objectName, Qt::Alignment a
 
 void TMujLabel::setText(const QString& text)
 {
-    QLabel::setText(text);
+    QLabel::setText(signs::shownOperation(text));
     fitFont();
 }
 
@@ -109,9 +112,33 @@ void TMujLabel::fitFont()
 {
     // Measured by what is drawn: the plain text of a super/subscript label.
     const QString shown = m_style.superSub ? plainText(text()) : text();
-    const QFont font = fittingFont(shown, width(), m_style.pixelSize, m_style.weight);
+    const int largest = m_largestPixelSize > 0 ? std::min(m_largestPixelSize, m_style.pixelSize) : m_style.pixelSize;
+    const QFont font = fittingFont(shown, width(), largest, m_style.weight);
     if (font != this->font())
         setFont(font);
+}
+
+int TMujLabel::fittingPixelSize() const
+{
+    const QString shown = m_style.superSub ? plainText(text()) : text();
+    return fittingFont(shown, width(), m_style.pixelSize, m_style.weight).pixelSize();
+}
+
+void TMujLabel::setLargestPixelSize(int pixelSize)
+{
+    m_largestPixelSize = pixelSize;
+    fitFont();
+}
+
+void fitAlike(const std::vector<TMujLabel*>& labels)
+{
+    int size = 0;
+    for (const TMujLabel* label : labels) {
+        const int own = label->fittingPixelSize();
+        size = size == 0 ? own : std::min(size, own);
+    }
+    for (TMujLabel* label : labels)
+        label->setLargestPixelSize(size);
 }
 
 void TMujLabel::paintEvent(QPaintEvent* event)

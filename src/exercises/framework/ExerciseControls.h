@@ -27,6 +27,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <vector>
 
 namespace numlab {
 
@@ -103,9 +104,15 @@ public:
     TMujLabel(QWidget* parent, const QString& objectName, Qt::Alignment alignment);
 
     // Sets the text in the style's face, smaller where it would not fit the
-    // label's width.
+    // label's width, its signs in the screens' glyphs (signs::shownOperation:
+    // the dot for times, the minus sign for minus and negative numbers).
     void setText(const QString& text);
     const LabelStyle& style() const { return m_style; }
+    // The pixel size the label's text would take on its own: the style's,
+    // or the largest smaller one at which it fits.
+    int fittingPixelSize() const;
+    // Caps the label's pixel size (0: the style's size is the cap).
+    void setLargestPixelSize(int pixelSize);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -114,7 +121,13 @@ protected:
 private:
     void fitFont();
     LabelStyle m_style;
+    int m_largestPixelSize = 0;
 };
+
+// Labels read together (the four operations of a train) in one size: the
+// largest at which every one of them fits, so a long "+ 120" does not make
+// its own label smaller than the "- 3" beside it.
+void fitAlike(const std::vector<TMujLabel*>& labels);
 
 // The screen's face at pixelSize (and weight), or the largest smaller size
 // (down to 10 pixels, or pixelSize where that is smaller) at which text fits

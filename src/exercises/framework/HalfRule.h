@@ -13,4 +13,12 @@ namespace numlab {
 // Random. An empty list for a count of 0 or less.
 std::vector<bool> halfRulePlaces(int count);
 
+// A page or sheet whose problems fall into `kinds` kinds (exercise 14: the
+// three signs) drawn balanced: count entries 0 to kinds - 1, each kind
+// count div kinds times, the remainder one each to kinds drawn at random, all
+// at places drawn with Random. 50 problems of three kinds give 17, 17 and 16
+// (34 %, 34 %, 32 %), where a free draw per problem often gives one kind
+// half of a sheet. An empty list for a count or kinds of 0 or less.
+std::vector<int> balancedKinds(int count, int kinds);
+
 } // namespace numlab

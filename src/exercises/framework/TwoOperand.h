@@ -14,6 +14,7 @@
 // slot, and its generators.
 #include "base/Arithmetic.h"
 #include "Exercise.h"
+#include "PageVariety.h"
 #include "PrintProblems.h"
 #include "ProblemData.h"
 #include "base/PrintRecords.h"
@@ -163,26 +164,48 @@ QString signedLabel(double value, const QString& text);
 
 // --- generation loop ----------------------------------------------------------
 
+// What tells two problems apart: the missing slot and the labels' texts.
+template <typename Form>
+QString problemKey(const Problem<Form>& p)
+{
+    QString key = QString::number(int(p.missing));
+    for (const QString& label : p.labels)
+        key += QLatin1Char('|') + label;
+    return key;
+}
+
 // Makes one problem per form: `attempt(form)` makes one draw and returns the
 // problem when it meets the range's conditions. The draws of one problem are
 // bounded by DrawGuard (naming dataFile): a file that can never meet them
-// ends in the data-file error instead of an endless loop.
-template <typename Form, typename Attempt>
-std::vector<Problem<Form>> generateForms(const std::vector<int>& forms, const QString& dataFile, Attempt attempt)
+// ends in the data-file error instead of an endless loop. No problem comes
+// twice on the list, and those that `trivial(problem)` calls trivial (a
+// factor 1) make at most one in ten (PageVariety).
+template <typename Form, typename Attempt, typename Trivial>
+std::vector<Problem<Form>> generateForms(const std::vector<int>& forms, const QString& dataFile, Attempt attempt,
+                                         Trivial trivial)
 {
     std::vector<Problem<Form>> problems;
     problems.reserve(forms.size());
+    PageVariety variety(int(forms.size()));
     for (const int form : forms) {
         DrawGuard guard(dataFile);
         while (true) {
             guard.attempt();
-            if (std::optional<Problem<Form>> p = attempt(static_cast<Form>(form))) {
+            std::optional<Problem<Form>> p = attempt(static_cast<Form>(form));
+            if (p && variety.admit(problemKey(*p), trivial(*p))) {
                 problems.push_back(*p);
                 break;
             }
         }
     }
     return problems;
+}
+
+// The same where no problem is trivial.
+template <typename Form, typename Attempt>
+std::vector<Problem<Form>> generateForms(const std::vector<int>& forms, const QString& dataFile, Attempt attempt)
+{
+    return generateForms<Form>(forms, dataFile, attempt, [](const Problem<Form>&) { return false; });
 }
 
 // --- layout --------------------------------------------------------------------
