@@ -1,15 +1,29 @@
 #pragma once
 // numlab-ucitel --export-csv FILE [--folder DIR]: every session of a results
 // folder as CSV, without a window.
+#include <QList>
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
+#include <optional>
+
 namespace numlab::teacher {
+
+// The folder a command reads: the one given, else the configured one;
+// empty with a Czech error when it is not set or cannot be read.
+QString commandFolder(const QString& folderArgument, QString* error);
 
 // Reads <folder>/Vysledky.dat (the configured folder when folder is empty)
 // and writes every session to file. Skipped pieces of the log are reported
 // on err. Returns 0, or 2 with a Czech message on err and no file written
 // when the folder or its log cannot be read or the file cannot be written.
-int exportCsv(const QString& folder, const QString& file, QTextStream& err);
+//
+// pick, when given, chooses the records (indices in the log's order) from
+// what was read in folder; nullopt with a Czech error (exit 2, no file).
+struct SessionData;
+using RecordPicker =
+    std::function<std::optional<QList<int>>(const SessionData& data, const QString& folder, QString* error)>;
+int exportCsv(const QString& folder, const QString& file, QTextStream& err, const RecordPicker& pick = {});
 
 } // namespace numlab::teacher
