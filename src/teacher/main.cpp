@@ -4,12 +4,14 @@
 #include "ExportCommand.h"
 #include "TeacherFolder.h"
 #include "gui/ClassPage.h"
+#include "gui/ClassesPage.h"
 #include "gui/PupilPage.h"
 #include "gui/SessionsPage.h"
 #include "gui/TablesPage.h"
 #include "gui/TeacherData.h"
 #include "gui/TeacherWindow.h"
 #include "gui/WorksheetsTab.h"
+#include "register/RegisterCommands.h"
 #include "teacher/sheets/WorksheetsCommand.h"
 #include "platform/Locale.h"
 #include "platform/TextFile.h"
@@ -30,10 +32,26 @@ int runExportCsv(const QString& file, const QString& folder)
     return exportCsv(folder, file, err);
 }
 
+int runExportCsvSelected(const QString& file, const QString& folder, const Selection& selection)
+{
+    QTextStream err(stderr);
+    return exportCsv(folder, file, err, recordPicker(selection, err));
+}
+
+int runClasses(const QString&, const QString& folder)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return listClasses(folder, out, err);
+}
+
 // The commands, one line each.
 const Command commands[] = {
     {QStringLiteral("export-csv"), QStringLiteral("SOUBOR"),
-     QStringLiteral("Uloží všechna sezení složky jako CSV do SOUBORU a skončí (bez okna)."), false, runExportCsv},
+     QStringLiteral("Uloží všechna sezení složky jako CSV do SOUBORU a skončí (bez okna)."), false, runExportCsv,
+     runExportCsvSelected},
+    {QStringLiteral("classes"), QString(),
+     QStringLiteral("Vypíše třídy z rejstříku složky a počty jejich žáků a skončí (bez okna)."), false, runClasses},
 };
 
 // The pages of the window, one line each.
@@ -43,6 +61,7 @@ const PageEntry pages[] = {
     {QStringLiteral("Třída"), createClassPage},
     {QStringLiteral("Tabulky výsledků"), createTablesPage},
     {QStringLiteral("Pracovní listy"), createWorksheetsPage},
+    {QStringLiteral("Třídy a jména"), createClassesPage},
 };
 
 QStringList rawArguments(int argc, char** argv)
@@ -105,6 +124,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (command && command->runSelected)
+        return command->runSelected(parsed.value, parsed.folder, parsed.selection);
     if (command)
         return command->run(parsed.value, parsed.folder);
 

@@ -1,6 +1,7 @@
 #include "ClassPage.h"
 
 #include "../Statistics.h"
+#include "RegisterState.h"
 #include "TeacherData.h"
 
 #include <QBarCategoryAxis>
@@ -35,6 +36,10 @@ ClassPage::ClassPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
     auto* helpTitle =
         new QLabel(QStringLiteral("<b>Kdo potřebuje pomoc</b>: poslední tři známky ve cvičení 4 nebo 5"), this);
 
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("classTitle"));
+    m_title->setTextFormat(Qt::RichText);
+
     auto* helpColumn = new QVBoxLayout;
     auto* helpRow = new QHBoxLayout;
     helpRow->addWidget(helpTitle, 1);
@@ -45,6 +50,7 @@ ClassPage::ClassPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
     tables->addWidget(groups, 1);
     tables->addLayout(helpColumn, 1);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
     layout->addLayout(tables, 2);
     layout->addWidget(m_chart, 3);
     connect(print, &QPushButton::clicked, this, [this] { printPage(this); });
@@ -52,7 +58,17 @@ ClassPage::ClassPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
 
 void ClassPage::refresh()
 {
-    const SessionData& d = m_data.data();
+    const RegisterState& reg = m_data.registry();
+    const SessionData& d = reg.view();
+    const int shown = reg.scope().schoolClass;
+    const QString who = shown >= 0 && shown < reg.reg().classes().size()
+                            ? QStringLiteral("Třída %1").arg(reg.reg().classes().at(shown).name.toHtmlEscaped())
+                        : shown == Scope::NoClass ? QStringLiteral("Žáci bez třídy")
+                                                  : QStringLiteral("Všichni žáci");
+    m_title->setText(QStringLiteral("<b>%1</b> &nbsp; %2 &nbsp; žáků: %3, sezení: %4")
+                         .arg(who, reg.scope().span.isAll() ? periodCaption(Period::All) : spanText(reg.scope().span))
+                         .arg(d.pupils.size())
+                         .arg(d.records.size()));
     const QList<GroupStats> groups = classGroups(d);
     m_groups->clear();
     m_groups->setHorizontalHeaderLabels({QStringLiteral("Cvičení"), QStringLiteral("Čísla"), QStringLiteral("Sezení"),
