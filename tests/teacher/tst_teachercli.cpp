@@ -3,12 +3,12 @@
 // message and no file; --help is Czech.
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
+#include "UcitelProcess.h"
 #include "teacher/CsvExport.h"
 #include "teacher/LogParser.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 using namespace numlab;
@@ -17,27 +17,10 @@ using namespace numlab::test;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the program with no display at all and its own configuration folder.
 Run run(const QStringList& arguments, const QString& configHome)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(NUMLAB_UCITEL), arguments);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runUcitel(arguments, configHome);
 }
 
 QByteArray sampleLog()
