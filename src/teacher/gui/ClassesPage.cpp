@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 namespace numlab::teacher {
 
 namespace {
@@ -281,23 +284,31 @@ void ClassesPage::fillClassPupils()
     }
     const SchoolClass& c = reg.classes().at(at);
     m_end->setText(c.ended ? QStringLiteral("Obnovit třídu") : QStringLiteral("Ukončit třídu"));
-    QStringList shown;
+    // Pupils of the log in their Czech order, then those with no session yet.
+    QList<std::pair<QString, int>> members;
     for (const QString& name : c.pupils) {
         const int pupil = state.pupils().find(name);
         const QString text = pupil >= 0 ? state.pupils().name(pupil) : name;
-        if (shown.contains(text))
-            continue;
-        shown << text;
+        if (std::none_of(members.begin(), members.end(), [&](const auto& m) { return m.first == text; }))
+            members.append({text, pupil});
+    }
+    QList<int> rank(state.pupils().size());
+    const QList<int> order = state.pupils().ordered();
+    for (int i = 0; i < order.size(); ++i)
+        rank[order.at(i)] = i;
+    std::stable_sort(members.begin(), members.end(), [&](const auto& a, const auto& b) {
+        return (a.second >= 0 ? rank.at(a.second) : INT_MAX) < (b.second >= 0 ? rank.at(b.second) : INT_MAX);
+    });
+    for (const auto& [text, pupil] : std::as_const(members)) {
         auto* item = new QListWidgetItem(
             pupil >= 0 ? QStringLiteral("%1 (%2)").arg(text, sessionsText(state.pupils().sessions(pupil)))
                        : QStringLiteral("%1 (zatím bez sezení)").arg(text),
             m_classPupils);
         item->setData(Qt::UserRole, text);
     }
-    m_classPupils->sortItems();
     m_classPupilsTitle->setText(QStringLiteral("<b>%1</b>%2: %3 žáků")
                                     .arg(c.name.toHtmlEscaped(), c.ended ? QStringLiteral(" (ukončená)") : QString())
-                                    .arg(shown.size()));
+                                    .arg(members.size()));
 }
 
 void ClassesPage::fillUnassigned()

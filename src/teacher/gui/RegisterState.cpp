@@ -15,7 +15,7 @@ RegisterState::RegisterState(TeacherData& data) : QObject(&data), m_data(data)
         emit registerChanged();
         emit reportChanged();
     });
-    connect(&data, &TeacherData::recordsAdded, this, &RegisterState::recordsChanged);
+    connect(&data, &TeacherData::recordsAdded, this, [this](int first) { recordsChanged(first); });
     m_poll.setInterval(1000);
     connect(&m_poll, &QTimer::timeout, this, &RegisterState::refresh);
     m_poll.start();
@@ -33,10 +33,16 @@ void RegisterState::refresh()
         emit reportChanged();
 }
 
-void RegisterState::recordsChanged()
+void RegisterState::recordsChanged(int first)
 {
-    // New spellings may fold into pupils; counts change the names shown.
-    rebuild();
+    // Sessions of known spellings only count; a new spelling may fold into
+    // a pupil, so the pupils are made again.
+    if (!m_index.countAppended(m_data.data(), first)) {
+        rebuild();
+        return;
+    }
+    m_viewStale = true;
+    emit viewChanged();
 }
 
 void RegisterState::rebuild()

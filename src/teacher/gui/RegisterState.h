@@ -58,7 +58,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
-    void recordsChanged();
+    void recordsChanged(int first);
 
     TeacherData& m_data;
     RegisterStore m_store;
@@ -68,7 +68,6 @@ private:
     mutable SessionData m_view;
     mutable bool m_viewStale = true;
     QTimer m_poll;
-    int m_spellingsSeen = 0;
 };
 
 } // namespace numlab::teacher

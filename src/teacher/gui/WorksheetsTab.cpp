@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace numlab::teacher {
 
 namespace {
@@ -85,8 +87,16 @@ QWidget* createWorksheetsPage(TeacherData& data, QWidget* parent)
         if (auto* names = page->findChild<QPlainTextEdit*>(QStringLiteral("names")))
             names->setPlainText(classNames(state, classChoice->currentData().toInt()).join(QLatin1Char('\n')));
     });
-    // A new folder, a finished session or a join brings its pupils to pick.
-    QObject::connect(&state, &RegisterState::viewChanged, page, [page, &data, fillClasses] {
+    // A new folder, a new pupil or a join brings its pupils to pick.
+    auto shownPupils = std::make_shared<int>(-1);
+    QObject::connect(&state, &RegisterState::viewChanged, page, [page, &data, &state, shownPupils] {
+        if (*shownPupils == state.pupils().size())
+            return;
+        *shownPupils = state.pupils().size();
+        page->setPupils(pupilNamesOf(data));
+    });
+    QObject::connect(&state, &RegisterState::registerChanged, page, [page, &data, shownPupils, fillClasses] {
+        *shownPupils = data.registry().pupils().size();
         page->setPupils(pupilNamesOf(data));
         fillClasses();
     });

@@ -124,6 +124,15 @@ int PupilIndex::find(const QString& name) const
     return m_pupilOfRoot.value(m_joinRoots.value(key, key), -1);
 }
 
+bool PupilIndex::countAppended(const SessionData& data, int first)
+{
+    if (data.pupils.size() != m_pupilOf.size())
+        return false;
+    for (int i = first; i < data.records.size(); ++i)
+        ++m_sessions[m_pupilOf.at(data.records.at(i).pupil)];
+    return true;
+}
+
 QList<int> PupilIndex::ordered() const
 {
     QList<int> order(m_names.size());

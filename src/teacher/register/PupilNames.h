@@ -42,6 +42,10 @@ public:
     // The pupil a name stands for (any of its spellings, any name joined to
     // them); -1 when the log has no such pupil.
     int find(const QString& name) const;
+    // Counts sessions appended to data (records from first on) whose
+    // spellings the index already knows; false when one is new (the index
+    // must then be made again).
+    bool countAppended(const SessionData& data, int first);
     // The pupils in Czech order of their names.
     QList<int> ordered() const;
 
