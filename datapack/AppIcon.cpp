@@ -1,7 +1,7 @@
 #include "AppIcon.h"
 
 #include "Style.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QDir>
 #include <QLinearGradient>

@@ -6,8 +6,8 @@
 #include "Style.h"
 #include "Templates.h"
 #include "platform/Bitmaps.h"
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 
 #include <QBuffer>
 #include <QDir>

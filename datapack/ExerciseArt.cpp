@@ -1,5 +1,5 @@
 #include "ExerciseArt.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 
 #include "Style.h"
 

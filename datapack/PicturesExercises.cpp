@@ -2,7 +2,7 @@
 // lines and their arrow, train, magic-square tiles, table corners and the
 // memory game's board and cards.
 #include "ExerciseArt.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "PictureTable.h"
 #include "PicturesPexeso.h"
 #include "PicturesTrainsPyramids.h"

@@ -1,6 +1,6 @@
 // The help pictures: how to use the setup screen, the credits and one
 // picture per exercise that explains it in plain Czech with a worked example.
-#include "Catalogue.h"
+#include "base/ExerciseCatalogue.h"
 #include "ExerciseArt.h"
 #include "PictureTable.h"
 #include "PicturesPexeso.h"

@@ -1,6 +1,6 @@
 // The intro picture shown while the program starts.
 #include "ExerciseArt.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "PictureTable.h"
 #include "Style.h"
 

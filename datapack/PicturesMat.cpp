@@ -1,7 +1,7 @@
 // The exercise screens' common pictures: background, the four big buttons,
 // right and wrong marks, title and range pictures, the paper sheets and
 // the scratch pads.
-#include "Catalogue.h"
+#include "base/ExerciseCatalogue.h"
 #include "PictureTable.h"
 #include "PicturesGrids.h"
 #include "ScreenParts.h"

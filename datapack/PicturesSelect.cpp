@@ -1,7 +1,7 @@
 // The main menu: background with the logo and the six category buttons,
 // the chosen twins, the exercise panels, the exercise buttons, the samples
 // and the exit button.
-#include "Catalogue.h"
+#include "base/ExerciseCatalogue.h"
 #include "PictureTable.h"
 #include "ScreenParts.h"
 #include "Style.h"

@@ -2,7 +2,7 @@
 // available look, the chosen, not-offered and board-size forms, the
 // arrows, the title pictures, the back button and the continue and print
 // strips with their appear animations.
-#include "Catalogue.h"
+#include "base/ExerciseCatalogue.h"
 #include "PictureTable.h"
 #include "ScreenParts.h"
 #include "Style.h"

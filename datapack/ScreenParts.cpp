@@ -1,7 +1,7 @@
 #include "ScreenParts.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 
-#include "Catalogue.h"
+#include "base/ExerciseCatalogue.h"
 #include "ExerciseArt.h"
 #include "PicturesPexeso.h"
 

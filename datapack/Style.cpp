@@ -1,6 +1,6 @@
 #include "Style.h"
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 // brackets, p/q), so a key never differs from the screen's rule by a
 // rounding accident. A text the reader does not understand gives no key,
 // never a guess.
-#include "exercises/framework/Rational.h"
+#include "base/Rational.h"
 
 #include <QString>
 #include <optional>

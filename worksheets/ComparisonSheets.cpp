@@ -1,8 +1,8 @@
 #include "ComparisonSheets.h"
 
 #include "ComparisonKeys.h"
-#include "printing/ShortStringText.h"
-#include "exercises/framework/Signs.h"
+#include "base/ShortStringText.h"
+#include "base/Signs.h"
 
 namespace numlab::worksheets {
 

@@ -6,7 +6,7 @@
 // box for the difference. The answer key is worked out from the texts
 // (ComparisonKeys.h); a side it cannot read gets an empty box on the key.
 #include "Worksheet.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 namespace numlab::worksheets {
 

@@ -5,7 +5,7 @@
 #include "GridSheets.h"
 #include "TwoOperandSheets.h"
 #include "WorksheetPrinter.h"
-#include "printing/ShortStringText.h"
+#include "base/ShortStringText.h"
 
 #include <QtGlobal>
 #include <algorithm>

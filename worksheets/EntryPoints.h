@@ -3,7 +3,7 @@
 // one-line call into here, so all three libraries behave alike: nothing is
 // thrown across the library boundary, every outcome is a print::PrintStatus.
 #include "Worksheet.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "GridSheets.h"
 
-#include "printing/ShortStringText.h"
-#include "exercises/framework/Signs.h"
+#include "base/ShortStringText.h"
+#include "base/Signs.h"
 
 namespace numlab::worksheets {
 

@@ -4,8 +4,8 @@
 // (print::OperationTableRecord). The records carry only what the pupil is
 // given; the answer key is worked out here, exactly.
 #include "Worksheet.h"
-#include "exercises/framework/Rational.h"
-#include "printing/PrintRecords.h"
+#include "base/Rational.h"
+#include "base/PrintRecords.h"
 
 #include <array>
 #include <optional>

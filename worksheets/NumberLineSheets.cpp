@@ -3,10 +3,10 @@
 #include "EntryPoints.h"
 
 #include "exercises/ex09/NumberLines.h"
-#include "exercises/framework/Rational.h"
-#include "platform/Locale.h"
-#include "platform/Paths.h"
-#include "printing/ShortStringText.h"
+#include "base/Rational.h"
+#include "base/Locale.h"
+#include "base/Paths.h"
+#include "base/ShortStringText.h"
 
 #include <QDir>
 #include <QFileInfo>

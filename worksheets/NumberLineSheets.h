@@ -3,7 +3,7 @@
 // arrow under one mark and a box for the number there (a fraction box in
 // the fraction range); the key gives the number.
 #include "Worksheet.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "ThreeNumberSheets.h"
 
 #include "TwoOperandSheets.h"
-#include "exercises/framework/Arithmetic.h"
-#include "platform/Locale.h"
-#include "printing/ShortStringText.h"
-#include "exercises/framework/Signs.h"
+#include "base/Arithmetic.h"
+#include "base/Locale.h"
+#include "base/ShortStringText.h"
+#include "base/Signs.h"
 
 #include <cmath>
 

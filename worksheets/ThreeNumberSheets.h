@@ -3,7 +3,7 @@
 // and subtracted, print::ThreeOperandRecord with a pattern code per problem)
 // and exercise 06 (three numbers and brackets, print::BracketRecord).
 #include "Worksheet.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "EntryPoints.h"
 #include "TwoOperandSheets.h"
-#include "platform/Locale.h"
-#include "printing/ShortStringText.h"
-#include "exercises/framework/Signs.h"
+#include "base/Locale.h"
+#include "base/ShortStringText.h"
+#include "base/Signs.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // Worksheets of exercise 10 (number trains, "TR10") and exercise 11 (number
 // pyramids, "TR11").
 #include "Worksheet.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "TwoOperandSheets.h"
 
-#include "exercises/framework/Rational.h"
-#include "platform/Locale.h"
-#include "exercises/framework/Signs.h"
+#include "base/Rational.h"
+#include "base/Locale.h"
+#include "base/Signs.h"
 
 #include <cmath>
 #include <optional>

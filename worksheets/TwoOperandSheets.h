@@ -5,8 +5,8 @@
 // differs only in its title, sign, instruction for fractions and the rule
 // that works out the missing number for the answer key.
 #include "Worksheet.h"
-#include "exercises/framework/Arithmetic.h"
-#include "printing/PrintRecords.h"
+#include "base/Arithmetic.h"
+#include "base/PrintRecords.h"
 
 #include <optional>
 

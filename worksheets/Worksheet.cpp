@@ -1,6 +1,6 @@
 #include "Worksheet.h"
 
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 namespace numlab::worksheets {
 

@@ -1,7 +1,7 @@
 #include "WorksheetPrinter.h"
 
 #include "WorksheetRenderer.h"
-#include "printing/ShortStringText.h"
+#include "base/ShortStringText.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // Sends a worksheet to a printer chosen in the print dialog, or to a PDF file.
 #include "Worksheet.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 namespace numlab::worksheets {
 

@@ -1,6 +1,7 @@
 #include "Application.h"
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
+#include "platform/Cursors.h"
 
 #include <QDebug>
 #include <QSocketNotifier>
@@ -12,7 +13,10 @@
 
 namespace numlab {
 
-NumlabApplication::NumlabApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+NumlabApplication::NumlabApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    showBusyCursorWhileWaitingForLocks();
+}
 
 NumlabApplication* NumlabApplication::instance()
 {

@@ -1,6 +1,6 @@
 #include "ErrorHandler.h"
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Messages.h"
 #include "Application.h"
 

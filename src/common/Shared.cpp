@@ -1,8 +1,8 @@
 #include "Shared.h"
 
-#include "platform/Clock.h"
-#include "platform/IniFile.h"
-#include "platform/Paths.h"
+#include "base/Clock.h"
+#include "base/IniFile.h"
+#include "base/Paths.h"
 #include "platform/Sound.h"
 
 #include <cmath>
@@ -11,13 +11,6 @@ namespace numlab {
 
 QString DataDir = NotConfiguredMarker;
 QString ResultsDir = NotConfiguredMarker;
-
-QString dropTrailingSeparator(const QString& path)
-{
-    if (path.endsWith(QLatin1Char('\\')) || path.endsWith(QLatin1Char('/')))
-        return path.left(path.size() - 1);
-    return path;
-}
 
 void loadConfiguration()
 {

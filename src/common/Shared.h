@@ -2,12 +2,12 @@
 // The shared module every screen uses: where the data and results directories
 // lie (read once from the INI file), waits, the greatest common divisor, and
 // the short ways to name data files and play sounds.
+#include "base/IniFile.h"
+#include "base/Paths.h"
+
 #include <QString>
 
 namespace numlab {
-
-// The marker both directories hold when the configuration is missing.
-inline const QString NotConfiguredMarker = QStringLiteral("Chyba");
 
 // Full paths without a trailing separator, or "Chyba".
 extern QString DataDir;
@@ -17,16 +17,9 @@ extern QString ResultsDir;
 // lock that numlab holds and numlab-patch tests.
 inline const QString ApplicationTitle = QStringLiteral("Zorbeta Matematika");
 
-// The INI file, its section and keys.
-inline const QString IniFileName = QStringLiteral("Zorbeta.ini");
-inline const QString IniSection = QStringLiteral("MAT");
-
 // Reads DataDir ("CD") and ResultsDir ("HD") from the INI file; one trailing
 // backslash or slash is dropped from each value.
 void loadConfiguration();
-
-// Drops one trailing backslash or slash.
-QString dropTrailingSeparator(const QString& path);
 
 // Native path of a data-directory file: dataPath("\Bitmap\Mat\ok.bmp").
 QString dataPath(const QString& relativeName);

@@ -1,6 +1,6 @@
 #include "GRAlignEdit.h"
 
-#include "../platform/Locale.h"
+#include "base/Locale.h"
 #include "../platform/Messages.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "Pictures.h"
 
 #include "../platform/Bitmaps.h"
-#include "../platform/Clock.h"
+#include "base/Clock.h"
 #include "../platform/Cursors.h"
 #include "common/Shared.h"
 

@@ -21,35 +21,40 @@
 
 namespace numlab {
 
+namespace {
+
+// Every exercise once: its catalogue door and its screen's creator, in the
+// order of their numbers.
+struct RegisteredExercise {
+    const ExerciseInfo& (*info)();
+    Screen* (*create)();
+};
+
+const RegisteredExercise Registered[] = {
+    {ex01::info, &createExerciseScreen<ex01::TMainForm01>}, {ex02::info, &createExerciseScreen<ex02::TMainForm02>},
+    {ex03::info, &createExerciseScreen<ex03::TMainForm03>}, {ex04::info, &createExerciseScreen<ex04::TMainForm04>},
+    {ex05::info, &createExerciseScreen<ex05::TMainForm05>}, {ex06::info, &createExerciseScreen<ex06::TMainForm06>},
+    {ex07::info, &createExerciseScreen<ex07::TMainForm07>}, {ex08::info, &createExerciseScreen<ex08::TMainForm08>},
+    {ex09::info, &createExerciseScreen<ex09::TMainForm09>}, {ex10::info, &createExerciseScreen<ex10::TMainForm10>},
+    {ex11::info, &createExerciseScreen<ex11::TMainForm11>}, {ex12::info, &createExerciseScreen<ex12::TMainForm12>},
+    {ex13::info, &createExerciseScreen<ex13::TMainForm13>}, {ex14::info, &createExerciseScreen<ex14::TMainForm14>},
+    {ex15::info, &createExerciseScreen<ex15::TMainForm15>},
+};
+static_assert(std::size(Registered) == ExerciseCount);
+
+} // namespace
+
 const ExerciseInfo* exerciseInfo(int exercise)
 {
-    using Info = const ExerciseInfo& (*)();
-    static const Info infos[] = {
-        ex01::info, ex02::info, ex03::info, ex04::info, ex05::info, ex06::info, ex07::info, ex08::info,
-        ex09::info, ex10::info, ex11::info, ex12::info, ex13::info, ex14::info, ex15::info,
-    };
-    if (exercise < 1 || exercise > int(std::size(infos)))
+    if (exercise < 1 || exercise > ExerciseCount)
         return nullptr;
-    return &infos[exercise - 1]();
+    return &Registered[exercise - 1].info();
 }
 
 void registerExercises()
 {
-    registerExercise(1, &createExerciseScreen<ex01::TMainForm01>);
-    registerExercise(2, &createExerciseScreen<ex02::TMainForm02>);
-    registerExercise(3, &createExerciseScreen<ex03::TMainForm03>);
-    registerExercise(4, &createExerciseScreen<ex04::TMainForm04>);
-    registerExercise(5, &createExerciseScreen<ex05::TMainForm05>);
-    registerExercise(6, &createExerciseScreen<ex06::TMainForm06>);
-    registerExercise(7, &createExerciseScreen<ex07::TMainForm07>);
-    registerExercise(8, &createExerciseScreen<ex08::TMainForm08>);
-    registerExercise(9, &createExerciseScreen<ex09::TMainForm09>);
-    registerExercise(10, &createExerciseScreen<ex10::TMainForm10>);
-    registerExercise(11, &createExerciseScreen<ex11::TMainForm11>);
-    registerExercise(12, &createExerciseScreen<ex12::TMainForm12>);
-    registerExercise(13, &createExerciseScreen<ex13::TMainForm13>);
-    registerExercise(14, &createExerciseScreen<ex14::TMainForm14>);
-    registerExercise(15, &createExerciseScreen<ex15::TMainForm15>);
+    for (const RegisteredExercise& e : Registered)
+        registerExercise(e.info().number, e.create);
 }
 
 } // namespace numlab

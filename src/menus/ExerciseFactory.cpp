@@ -2,7 +2,7 @@
 
 #include "../controls/Screen.h"
 #include "../platform/Messages.h"
-#include "ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <map>
 

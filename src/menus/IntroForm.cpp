@@ -1,7 +1,7 @@
 #include "IntroForm.h"
 
 #include "platform/Bitmaps.h"
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "common/Application.h"
 #include "common/Shared.h"
 

@@ -1,7 +1,7 @@
 #include "NameEdit.h"
 
-#include "../platform/TextFile.h"
-#include "ExerciseCatalog.h"
+#include "base/TextFile.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QLineEdit>
 

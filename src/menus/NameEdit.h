@@ -15,6 +15,9 @@ class QWidget;
 
 namespace numlab {
 
+// The longest pupil name the setup screen takes.
+constexpr int MaxPupilNameLength = 35;
+
 // The name as the box keeps it: refused characters dropped, cut to 35.
 QString cleanPupilName(const QString& text);
 

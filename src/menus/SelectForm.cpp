@@ -9,7 +9,7 @@
 #include "HelpForm.h"
 #include "IntroForm.h"
 #include "common/Shared.h"
-#include "ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "JustOne.h"
 #include "SessionSettings.h"
 #include "SetupForm.h"

@@ -1,6 +1,6 @@
 #include "SessionSettings.h"
 
-#include "ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 
 namespace numlab {
 

@@ -4,7 +4,7 @@
 #include "../platform/Cursors.h"
 #include "HelpForm.h"
 #include "common/Shared.h"
-#include "ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "ExerciseFactory.h"
 #include "NameEdit.h"
 #include "SelectForm.h"

@@ -2,9 +2,9 @@
 
 #include "FolderBrowser.h"
 #include "Installer.h"
-#include "platform/IniFile.h"
+#include "base/IniFile.h"
 #include "platform/Messages.h"
-#include "platform/Paths.h"
+#include "base/Paths.h"
 #include "common/Shared.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "EmbeddedNumlab.h"
 #include "FolderBrowser.h"
 #include "UOprava.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 
 #include <malloc.h>
 
-#include "Errors.h"
-#include "Paths.h"
+#include "base/Errors.h"
+#include "base/Paths.h"
 #include "StageWindow.h"
 
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "Cursors.h"
 
+#include "base/FileLock.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QGuiApplication>
@@ -131,6 +133,12 @@ qreal screenCursorScale()
 ScreenCursor currentScreenCursor()
 {
     return g_current;
+}
+
+void showBusyCursorWhileWaitingForLocks()
+{
+    setLockWaitIndicator({[] { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); },
+                          [] { QGuiApplication::restoreOverrideCursor(); }});
 }
 
 } // namespace numlab

@@ -23,4 +23,8 @@ ScreenCursor currentScreenCursor();
 void setScreenCursorScale(qreal scale);
 qreal screenCursorScale();
 
+// Shows the busy cursor while the program waits for a file lock
+// (base/FileLock.h). Every program with a window calls it once at start.
+void showBusyCursorWhileWaitingForLocks();
+
 } // namespace numlab

@@ -1,5 +1,5 @@
 #include "DisplayMode.h"
-#include "Seam.h"
+#include "base/Seam.h"
 
 #include <QDir>
 #include <QFile>

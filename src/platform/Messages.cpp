@@ -1,5 +1,5 @@
 #include "Messages.h"
-#include "Seam.h"
+#include "base/Seam.h"
 #include "StageWindow.h"
 
 #include <QApplication>

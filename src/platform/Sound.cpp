@@ -1,5 +1,5 @@
 #include "Sound.h"
-#include "Seam.h"
+#include "base/Seam.h"
 
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "StageWindow.h"
 
-#include "Clock.h"
+#include "base/Clock.h"
 #include "Cursors.h"
 #include "Stage.h"
 #include "StageDialogs.h"

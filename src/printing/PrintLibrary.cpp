@@ -1,6 +1,6 @@
 #include "PrintLibrary.h"
 
-#include "ShortStringText.h"
+#include "base/ShortStringText.h"
 #include "platform/Messages.h"
 #include "common/Shared.h"
 
@@ -11,33 +11,6 @@
 namespace numlab {
 
 namespace {
-
-// Loaded for one request and released when it ends, on every path.
-class LoadedLibrary {
-public:
-    explicit LoadedLibrary(const QString& path)
-    {
-        if (!QFileInfo(path).isFile())
-            return;
-        m_library.setFileName(path);
-        if (!m_library.load())
-            qWarning("numlab: cannot load print library %s: %s", qPrintable(path),
-                     qPrintable(m_library.errorString()));
-    }
-    ~LoadedLibrary()
-    {
-        if (m_library.isLoaded())
-            m_library.unload();
-    }
-    LoadedLibrary(const LoadedLibrary&) = delete;
-    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-
-    bool isLoaded() const { return m_library.isLoaded(); }
-    QFunctionPointer resolve(const char* name) { return m_library.resolve(name); }
-
-private:
-    QLibrary m_library;
-};
 
 PrintResult reportStatus(std::int32_t status)
 {
@@ -55,28 +28,6 @@ PrintResult reportStatus(std::int32_t status)
     }
 }
 
-// Loads the library, finds the entry point of the expected kind and hands it
-// to `call`, which returns the library's status.
-template <typename Entry, typename Call>
-PrintResult callEntryPoint(const QString& library, const char* entryPoint, print::EntryKind kind, Call call)
-{
-    if (!entryPoint)
-        return PrintResult::NotOffered;
-    LoadedLibrary loaded(printLibraryPath(library));
-    if (!loaded.isLoaded())
-        return PrintResult::NoLibrary;
-
-    // A name outside the table, or one called with the wrong parameters,
-    // would read the wrong stack: it is a fault, reported like a broken library.
-    const print::EntryPointInfo* info = print::findEntryPoint(entryPoint);
-    auto entry = reinterpret_cast<Entry>(loaded.resolve(entryPoint));
-    if (!info || info->kind != kind || !entry) {
-        qWarning("numlab: print entry point %s not usable in %s", entryPoint, qPrintable(library));
-        return reportStatus(print::PrintStatusFailed);
-    }
-    return reportStatus(call(entry));
-}
-
 std::uint8_t countByte(int problemCount)
 {
     return static_cast<std::uint8_t>(problemCount & 0xff);
@@ -92,52 +43,81 @@ QString printLibraryPath(const QString& library)
     return dataPath(name + QStringLiteral(".so"));
 }
 
-PrintResult printWorksheet(const QString& library, const char* entryPoint, const void* problems,
-                           int problemCount, const QString& pupilName, const QString& rangeCaption)
-{
-    const print::ShortString name = print::toShortString(pupilName);
-    const print::ShortString caption = print::toShortString(rangeCaption);
-    return callEntryPoint<print::WorksheetEntry>(
-        library, entryPoint, print::EntryKind::Worksheet,
-        [&](print::WorksheetEntry entry) { return entry(problems, countByte(problemCount), &name, &caption); });
-}
-
-PrintResult printWorksheet(const QString& library, const char* entryPoint, const void* problems,
-                           int problemCount, const QString& pupilName, const QString& rangeCaption,
-                           const std::int32_t* operatorPatterns)
-{
-    const print::ShortString name = print::toShortString(pupilName);
-    const print::ShortString caption = print::toShortString(rangeCaption);
-    return callEntryPoint<print::WorksheetWithPatternsEntry>(
-        library, entryPoint, print::EntryKind::WithPatterns, [&](print::WorksheetWithPatternsEntry entry) {
-            return entry(problems, countByte(problemCount), &name, &caption, operatorPatterns);
-        });
-}
-
-PrintResult printNumberLineWorksheet(const QString& library, const char* entryPoint, const void* problems,
-                                     int problemCount, int numberRange, const QString& pupilName,
-                                     const QString& rangeCaption, const std::int32_t* arrowOffsets)
-{
-    const print::ShortString name = print::toShortString(pupilName);
-    const print::ShortString caption = print::toShortString(rangeCaption);
-    return callEntryPoint<print::NumberLineEntry>(
-        library, entryPoint, print::EntryKind::NumberLine, [&](print::NumberLineEntry entry) {
-            return entry(problems, countByte(problemCount), static_cast<std::uint8_t>(numberRange & 0xff), &name,
-                         &caption, arrowOffsets);
-        });
-}
-
 PrintResult printWorksheet(const QString& library, const char* entryPoint, const print::WorksheetData& sheet,
                            int problemCount, int numberRange, const QString& pupilName,
                            const QString& rangeCaption)
 {
-    return callEntryPoint<QFunctionPointer>(library, entryPoint, sheet.kind, [&](QFunctionPointer entry) {
-        return callWorksheetEntry(entry, sheet, problemCount, numberRange, pupilName, rangeCaption);
-    });
+    if (!entryPoint)
+        return PrintResult::NotOffered;
+    const PrintLibraryBinding binding(library);
+    if (!binding.isLoaded())
+        return PrintResult::NoLibrary;
+    const QFunctionPointer entry = binding.entry(entryPoint, sheet.kind);
+    if (!entry) {
+        qWarning("numlab: print entry point %s not usable in %s", entryPoint, qPrintable(library));
+        return reportStatus(print::PrintStatusFailed);
+    }
+    return reportStatus(binding.call(entry, sheet, problemCount, numberRange, pupilName, rangeCaption));
 }
 
-std::int32_t callWorksheetEntry(QFunctionPointer entry, const print::WorksheetData& sheet, int problemCount,
-                                int numberRange, const QString& pupilName, const QString& rangeCaption)
+PrintLibraryBinding::PrintLibraryBinding(const QString& library)
+{
+    const QString path = printLibraryPath(library);
+    m_library.setFileName(path);
+    if (!QFileInfo(path).isFile())
+        return;
+    if (!m_library.load()) {
+        qWarning("numlab: cannot load print library %s: %s", qPrintable(path), qPrintable(m_library.errorString()));
+        return;
+    }
+    m_pageTarget = reinterpret_cast<print::PageTargetEntry>(m_library.resolve(print::PageTargetEntryName));
+}
+
+PrintLibraryBinding::~PrintLibraryBinding()
+{
+    if (m_targetSet)
+        m_pageTarget(nullptr);
+    if (m_library.isLoaded())
+        m_library.unload();
+}
+
+QString PrintLibraryBinding::fileName() const
+{
+    return m_library.fileName();
+}
+
+bool PrintLibraryBinding::isLoaded() const
+{
+    return m_library.isLoaded();
+}
+
+QFunctionPointer PrintLibraryBinding::entry(const char* name, print::EntryKind kind) const
+{
+    if (!name || !isLoaded())
+        return nullptr;
+    const print::EntryPointInfo* info = print::findEntryPoint(name);
+    if (!info || info->kind != kind)
+        return nullptr;
+    // QLibrary::resolve is not const, but finding a symbol changes nothing.
+    return const_cast<QLibrary&>(m_library).resolve(name);
+}
+
+bool PrintLibraryBinding::takesPageTargets() const
+{
+    return m_pageTarget != nullptr;
+}
+
+bool PrintLibraryBinding::setPageTarget(print::PageTarget* target)
+{
+    if (!m_pageTarget)
+        return false;
+    const bool accepted = m_pageTarget(target) == print::PrintStatusPrinted;
+    m_targetSet = target && accepted;
+    return accepted;
+}
+
+std::int32_t PrintLibraryBinding::call(QFunctionPointer entry, const print::WorksheetData& sheet, int problemCount,
+                                       int numberRange, const QString& pupilName, const QString& rangeCaption) const
 {
     if (!entry || sheet.isEmpty())
         return print::PrintStatusFailed;

@@ -4,8 +4,8 @@
 // An exercise screen in print mode generates its worksheet records (layouts
 // in PrintRecords.h) and makes one call:
 //
-//     const PrintResult r = printWorksheet(print::TiskLibrary, "TR1", problems,
-//                                          ProblemCount, pupilName, RangeTitle);
+//     const PrintResult r = printWorksheet(print::TiskLibrary, "TR1", sheet,
+//                                          ProblemCount, range, pupilName, RangeTitle);
 //
 // and then closes itself, whatever the result. The call loads DataDir +
 // "\Data\Tisk.dll" as the shared library of that base name in the platform's
@@ -24,9 +24,10 @@
 // - a worksheet the library cannot print yet shows a short notice;
 // - a missing library and a cancelled print dialog show nothing.
 // Nothing is thrown.
-#include "PrintRecords.h"
+#include "base/PrintRecords.h"
 #include "WorksheetData.h"
 
+#include <QLibrary>
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
@@ -48,36 +49,50 @@ inline const QString PrintWarningText = QStringLiteral(
 inline const QString NotAvailableText =
     QStringLiteral("Pracovní list tohoto cvičení zatím nelze vytisknout.");
 
-// Entry points with the four parameters: problems, count, name, caption.
-// `library` is the name under the data directory ("\Data\Tisk.dll",
-// print::TiskLibrary); `problems` points to the worksheet array of 50 records.
-PrintResult printWorksheet(const QString& library, const char* entryPoint, const void* problems,
-                           int problemCount, const QString& pupilName, const QString& rangeCaption);
-
-// "TR3", "TR3ZL": also the 50 operator-pattern codes.
-PrintResult printWorksheet(const QString& library, const char* entryPoint, const void* problems,
-                           int problemCount, const QString& pupilName, const QString& rangeCaption,
-                           const std::int32_t* operatorPatterns);
-
-// "TR9": also the number range code and the 50 arrow offsets.
-PrintResult printNumberLineWorksheet(const QString& library, const char* entryPoint, const void* problems,
-                                     int problemCount, int numberRange, const QString& pupilName,
-                                     const QString& rangeCaption, const std::int32_t* arrowOffsets);
-
-// Any worksheet: calls the entry point of the data's kind with its records,
-// its extra array and, for "TR9", the number range code. What every exercise
-// screen calls.
+// Any worksheet: loads the library, finds the entry point of the data's
+// kind and calls it with the records, the extra array and, for "TR9", the
+// number range code; shows the messages above. What every exercise screen
+// calls.
 PrintResult printWorksheet(const QString& library, const char* entryPoint, const print::WorksheetData& sheet,
                            int problemCount, int numberRange, const QString& pupilName,
                            const QString& rangeCaption);
 
-// Calls an entry point already resolved in a loaded library as one of the
-// data's kind, with the count's low byte and the name and caption as
-// length-prefixed cp1250 strings; returns the library's status and shows
-// nothing. For callers that keep a library loaded over many worksheets (the
-// teacher's class sets).
-std::int32_t callWorksheetEntry(QFunctionPointer entry, const print::WorksheetData& sheet, int problemCount,
-                                int numberRange, const QString& pupilName, const QString& rangeCaption);
+// The binding to one print library, loaded while the object lives: the
+// pupil's worksheet (printWorksheet above) and the teacher's class sets go
+// through it alike. A page target handed to the library is taken back
+// before the library is released. Shows no message.
+class PrintLibraryBinding {
+public:
+    // library: the name under the data directory ("\Data\Tisk.dll").
+    explicit PrintLibraryBinding(const QString& library);
+    ~PrintLibraryBinding();
+    PrintLibraryBinding(const PrintLibraryBinding&) = delete;
+    PrintLibraryBinding& operator=(const PrintLibraryBinding&) = delete;
+
+    // The file loaded (or that could not be loaded).
+    QString fileName() const;
+    bool isLoaded() const;
+    // The entry point of that name, when the library exports it and the
+    // libraries' table (print::EntryPoints) gives it that kind; nullptr
+    // otherwise: a name outside the table, or one called with other
+    // parameters, would read the wrong stack.
+    QFunctionPointer entry(const char* name, print::EntryKind kind) const;
+    // Whether the library takes a page target ("TRCIL").
+    bool takesPageTargets() const;
+    // Hands the library a page target (nullptr takes it back); false when
+    // the library takes none or refuses it.
+    bool setPageTarget(print::PageTarget* target);
+    // Calls an entry point of this library of the data's kind with the
+    // count's low byte and the name and caption as length-prefixed cp1250
+    // strings; returns the library's status.
+    std::int32_t call(QFunctionPointer entry, const print::WorksheetData& sheet, int problemCount, int numberRange,
+                      const QString& pupilName, const QString& rangeCaption) const;
+
+private:
+    QLibrary m_library;
+    print::PageTargetEntry m_pageTarget = nullptr;
+    bool m_targetSet = false;
+};
 
 // The file the binding loads for a library name: DataDir + "\Data\Tisk.dll"
 // becomes <DataDir>/Data/Tisk.so, each component matched ignoring case.

@@ -5,7 +5,7 @@
 // array of 50 values. Every exercise's print path ends in one of these, so
 // the screens, the tests and the teacher's class sheets hand the libraries
 // the very same bytes.
-#include "PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QByteArray>
 #include <array>

@@ -1,7 +1,7 @@
 #include "FinishedSession.h"
 
-#include "../platform/Errors.h"
-#include "../platform/Paths.h"
+#include "base/Errors.h"
+#include "base/Paths.h"
 #include "ResultsFolder.h"
 #include "TableForms.h"
 

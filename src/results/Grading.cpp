@@ -1,8 +1,8 @@
 #include "Grading.h"
 
-#include "../platform/Errors.h"
-#include "../platform/Locale.h"
-#include "../platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/Locale.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 namespace numlab {

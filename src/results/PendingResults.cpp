@@ -1,10 +1,10 @@
 #include "PendingResults.h"
 
-#include "../platform/Clock.h"
-#include "../platform/Errors.h"
-#include "../platform/FileLock.h"
-#include "../platform/Paths.h"
-#include "../platform/TextFile.h"
+#include "base/Clock.h"
+#include "base/Errors.h"
+#include "base/FileLock.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -33,7 +33,7 @@
 //   end
 // A damaged file (cut off, edited by hand) keeps its whole sessions; the
 // file as it was is kept beside it (".damaged") for a person to look at.
-#include "../platform/Errors.h"
+#include "base/Errors.h"
 #include "ResultsTable.h"
 #include "SessionLog.h"
 

@@ -1,7 +1,7 @@
 #include "ResultsFolder.h"
 
 #include "../platform/Messages.h"
-#include "../platform/Paths.h"
+#include "base/Paths.h"
 #include "common/Shared.h"
 #include "common/Shared.h"
 #include "PendingResults.h"

@@ -1,9 +1,9 @@
 #include "ResultsTable.h"
 
-#include "../platform/FileLock.h"
-#include "../platform/Paths.h"
-#include "../platform/TextFile.h"
-#include "common/Names.h"
+#include "base/FileLock.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
+#include "base/ExerciseCatalogue.h"
 
 namespace numlab {
 

@@ -1,10 +1,10 @@
 #include "SessionLog.h"
 
-#include "../platform/Clock.h"
-#include "../platform/FileLock.h"
-#include "../platform/Locale.h"
-#include "../platform/Paths.h"
-#include "../platform/TextFile.h"
+#include "base/Clock.h"
+#include "base/FileLock.h"
+#include "base/Locale.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 namespace numlab {

@@ -1,13 +1,13 @@
 #pragma once
 // The session log ResultsDir\Vysledky.dat that a teacher reads: four lines per
 // finished session, appended, never rewritten.
+#include "base/SessionLogFormat.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 namespace numlab {
-
-enum class LogVariant { Marked = 1, Attempts = 2 };
 
 // The time text of the log: "HH:MM", or " H:MM" for a one-digit hour, from a
 // long time text such as "9:05:00" or "14:05:00".

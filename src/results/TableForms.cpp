@@ -3,6 +3,7 @@
 #include "../controls/Pictures.h"
 #include "../controls/ScreenFont.h"
 #include "../platform/Bitmaps.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 #include "ResultsFolder.h"
 
@@ -18,22 +19,6 @@ namespace {
 const int FirstRowTop = 165;
 const int RowSpacing = 30;
 const int RowLabelHeight = 20;
-
-// The subtitle words of ranges 1 to 6 for each family of exercises; an empty
-// word is a range the exercise does not offer.
-struct SubtitleRow {
-    std::initializer_list<int> exercises;
-    const char* words[6];
-};
-
-const SubtitleRow SubtitleRows[] = {
-    {{1, 2}, {"do20", "do100", "pres", "del", "zel", "zku"}},
-    {{4, 5}, {"", "do100", "pres", "del", "zel", "zku"}},
-    {{7}, {"", "do100", "pres", "del", "zel", ""}},
-    {{3, 9, 12}, {"", "do100", "pres", "dla", "zla", "zky"}},
-    {{6, 8, 10, 11, 13}, {"", "do100", "pres", "dla", "zla", ""}},
-    {{14, 15}, {"", "", "pres", "dla", "zla", "zky"}},
-};
 
 // A cell's text in the table's face, a few pixels smaller where a long name
 // needs it, and shortened at the end with "..." where even that is too wide:
@@ -54,30 +39,6 @@ void setPictureOrClear(TObrazek* picture, const QString& name)
 }
 
 } // namespace
-
-QString exerciseTitlePicture(int exercise)
-{
-    if (exercise < 1 || exercise > 15)
-        return QString();
-    return QStringLiteral("\\Bitmap\\Mat\\t_%1.bmp").arg(exercise, 2, 10, QLatin1Char('0'));
-}
-
-QString rangeSubtitlePicture(int exercise, int range)
-{
-    if (range < 1 || range > 6)
-        return QString();
-    for (const SubtitleRow& row : SubtitleRows) {
-        for (int e : row.exercises) {
-            if (e != exercise)
-                continue;
-            const char* word = row.words[range - 1];
-            if (!*word)
-                return QString();
-            return QStringLiteral("\\Bitmap\\Mat\\tt_%1.bmp").arg(QLatin1String(word));
-        }
-    }
-    return QString();
-}
 
 TTabulkaForm::TTabulkaForm(const QString& objectName, const QString& backgroundPicture,
                            const QList<Column>& columns, QWidget* parent)

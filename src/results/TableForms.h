@@ -46,14 +46,6 @@ namespace numlab {
 class TObrazek;
 class TTarvoImage2Btn;
 
-// Title pictures of a table screen, as data-directory names
-// ("\Bitmap\Mat\t_01.bmp", "\Bitmap\Mat\tt_do20.bmp").
-// The exercise's title picture; empty outside 1 to 15.
-QString exerciseTitlePicture(int exercise);
-// The number-range subtitle of an exercise and range; empty for a range the
-// exercise does not offer.
-QString rangeSubtitlePicture(int exercise, int range);
-
 // What both table screens share: layout, title pictures, back button, rows.
 class TTabulkaForm : public Screen {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "FirstStart.h"
 
-#include "../platform/IniFile.h"
-#include "../platform/TextFile.h"
+#include "base/IniFile.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 #include <QCoreApplication>

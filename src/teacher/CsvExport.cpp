@@ -1,6 +1,6 @@
 #include "CsvExport.h"
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QSaveFile>
 

@@ -3,7 +3,7 @@
 #include "CsvExport.h"
 #include "LogReader.h"
 #include "TeacherFolder.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "LogParser.h"
 
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 
 namespace numlab::teacher {
 

@@ -1,7 +1,7 @@
 #include "LogReader.h"
 
-#include "platform/Errors.h"
-#include "platform/Paths.h"
+#include "base/Errors.h"
+#include "base/Paths.h"
 
 #include <QFile>
 #include <sys/stat.h>

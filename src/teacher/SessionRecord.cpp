@@ -1,6 +1,6 @@
 #include "SessionRecord.h"
 
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QCollator>
 #include <QLocale>

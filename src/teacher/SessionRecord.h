@@ -2,7 +2,7 @@
 // One finished session as the teacher's program reads it back from the
 // session log Vysledky.dat, and the vocabulary of pupil names, exercise
 // titles and range captions the records share.
-#include "results/SessionLog.h"
+#include "base/SessionLogFormat.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,8 +1,7 @@
 #include "TeacherFolder.h"
 
-#include "platform/IniFile.h"
-#include "platform/Paths.h"
-#include "common/Shared.h"
+#include "base/IniFile.h"
+#include "base/Paths.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -13,8 +13,9 @@
 #include "gui/WorksheetsTab.h"
 #include "register/RegisterCommands.h"
 #include "teacher/sheets/WorksheetsCommand.h"
-#include "platform/Locale.h"
-#include "platform/TextFile.h"
+#include "base/Locale.h"
+#include "base/TextFile.h"
+#include "platform/Cursors.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
         if (command)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
+        numlab::showBusyCursorWhileWaitingForLocks();
     }
     QCoreApplication::setApplicationName(QStringLiteral("numlab-ucitel"));
     QCoreApplication::setOrganizationName(QStringLiteral("numlab"));

@@ -28,13 +28,13 @@
 
 #include "exercises/ex15/Main15.h"
 #include "exercises/framework/ExerciseScreen.h"
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "menus/ExerciseFactory.h"
 #include "menus/SelectForm.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "common/Shared.h"
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -27,7 +27,7 @@
 #include "ExerciseBench.h"
 #include "exercises/Exercises.h"
 #include "exercises/framework/ExerciseScreen.h"
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
 #include "platform/Messages.h"
@@ -37,7 +37,7 @@
 #include "common/Shared.h"
 #include "menus/IntroForm.h"
 #include "shell/Startup.h"
-#include "platform/Locale.h"
+#include "base/Locale.h"
 #include "platform/Bitmaps.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // (multiplication) and 05 (division) worked out from a problem's record, for the tests: the missing
 // number of a op b = c, and the result of a fraction problem in lowest terms
 // with the sign on the numerator.
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <cmath>
 #include <numeric>

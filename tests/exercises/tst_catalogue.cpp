@@ -11,14 +11,14 @@
 #include "TestSupport.h"
 #include "exercises/ex15/Main15.h"
 #include "exercises/framework/ExerciseScreen.h"
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
-#include "platform/Errors.h"
-#include "platform/Paths.h"
+#include "base/Errors.h"
+#include "base/Paths.h"
 #include "printing/PrintLibrary.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 #include "results/ResultsTable.h"
 #include "common/Shared.h"
 #include "common/Application.h"
@@ -88,6 +88,7 @@ private Q_SLOTS:
     }
 
     void everyExerciseHasAScreen();
+    void rowsAgreeWithTheLibrariesExports();
     void namedFilesAreInThePack_data();
     void namedFilesAreInThePack();
     void practicePageIsFull_data();
@@ -110,6 +111,28 @@ void CatalogueTest::everyExerciseHasAScreen()
     }
 }
 
+// Every entry point a row names is one the row's library exports, of the
+// kind the exercise's records need; the memory game names none.
+void CatalogueTest::rowsAgreeWithTheLibrariesExports()
+{
+    for (int exercise = 1; exercise <= ExerciseCount; ++exercise) {
+        const CatalogueRow* row = catalogueRow(exercise);
+        QVERIFY(row);
+        QCOMPARE(row->number, exercise);
+        QCOMPARE(exerciseInSlot(row->category, row->slot), exercise);
+        for (int range = 1; range <= RangeCount; ++range) {
+            const char* entry = row->printEntry(range);
+            if (!entry)
+                continue;
+            const print::EntryPointInfo* exported = print::findEntryPoint(entry);
+            QVERIFY2(exported, entry);
+            QCOMPARE(QByteArray(exported->library), QByteArray(row->library));
+        }
+    }
+    QVERIFY(!catalogueRow(0) && !catalogueRow(ExerciseCount + 1));
+    QVERIFY(!printOffered(MemoryGameExercise));
+}
+
 void CatalogueTest::namedFilesAreInThePack_data()
 {
     addOfferedRangeRows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
@@ -123,7 +146,7 @@ void CatalogueTest::namedFilesAreInThePack()
     QVERIFY(screen);
     const ExerciseInfo& info = screen->exerciseInfo();
     QCOMPARE(info.number, exercise);
-    QVERIFY(info.matchesCatalogue());
+    QVERIFY(listsExactlyTheOfferedRanges(info));
     const RangeSettings* settings = info.range(range);
     QVERIFY(settings);
     QCOMPARE(settings->numberRange, range);

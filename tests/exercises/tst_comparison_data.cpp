@@ -11,7 +11,7 @@
 #include "exercises/ex08/Exercise08.h"
 #include "exercises/ex14/Exercise14.h"
 #include "exercises/framework/Random.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>

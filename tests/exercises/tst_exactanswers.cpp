@@ -2,9 +2,9 @@
 // halves to even, the worked number-line offsets, values in tenths, the
 // "any equal fraction" rule beside the lowest-terms rule.
 #include "exercises/framework/Answers.h"
-#include "exercises/framework/Rational.h"
-#include "platform/Errors.h"
-#include "platform/Locale.h"
+#include "base/Rational.h"
+#include "base/Errors.h"
+#include "base/Locale.h"
 
 #include <QtTest>
 #include <functional>

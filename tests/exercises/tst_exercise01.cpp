@@ -8,9 +8,9 @@
 #include "Templates.h"
 #include "exercises/ex01/Exercise01.h"
 #include "exercises/framework/Random.h"
-#include "platform/Errors.h"
-#include "platform/Locale.h"
-#include "platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/Locale.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 #include <QElapsedTimer>

@@ -7,8 +7,8 @@
 #include "exercises/ex06/Exercise06.h"
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "platform/Locale.h"
-#include "printing/ShortStringText.h"
+#include "base/Locale.h"
+#include "base/ShortStringText.h"
 
 #include <QRegularExpression>
 #include <QtTest>

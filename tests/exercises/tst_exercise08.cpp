@@ -7,8 +7,8 @@
 #include "Templates.h"
 #include "exercises/ex08/Exercise08.h"
 #include "exercises/framework/Random.h"
-#include "platform/Locale.h"
-#include "printing/ShortStringText.h"
+#include "base/Locale.h"
+#include "base/ShortStringText.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 #include "Pictures.h"
 #include "exercises/ex09/Exercise09.h"
 #include "exercises/framework/Random.h"
-#include "printing/ShortStringText.h"
+#include "base/ShortStringText.h"
 
 #include <QtTest>
 #include <map>

@@ -7,9 +7,9 @@
 #include "exercises/ex10/Exercise10.h"
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "platform/Errors.h"
-#include "platform/Locale.h"
-#include "printing/ShortStringText.h"
+#include "base/Errors.h"
+#include "base/Locale.h"
+#include "base/ShortStringText.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -7,8 +7,8 @@
 #include "exercises/ex11/Exercise11.h"
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "platform/Errors.h"
-#include "platform/Locale.h"
+#include "base/Errors.h"
+#include "base/Locale.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,9 +1,10 @@
 // Exercise 12 without widgets: the squares of the five ranges over many
 // seeded runs, the given cells on screen and on the worksheet, the checking
 // rules and the worksheet record's bytes.
+#include "ScreenFixtures.h"
 #include "exercises/ex12/Exercise12.h"
 #include "exercises/framework/Random.h"
-#include "printing/ShortStringText.h"
+#include "base/ShortStringText.h"
 
 #include <QtTest>
 #include <cstring>
@@ -68,7 +69,7 @@ private:
 
 void Exercise12Test::catalogueFacts()
 {
-    QVERIFY(ex12::info().matchesCatalogue());
+    QVERIFY(test::listsExactlyTheOfferedRanges(ex12::info()));
     QCOMPARE(ex12::info().title(), QStringLiteral("Čtverec 3 x 3"));
     QCOMPARE(ex12::info().resultsFile(6), QStringLiteral("P12zl.res"));
     // Fractions are captioned "zlomky", not the negative range's words.

@@ -2,13 +2,14 @@
 // ranges from the data pack's templates, every shipped record alone, a record
 // that can never give different headings, the checking rule and the
 // worksheet records.
+#include "ScreenFixtures.h"
 #include "Pictures.h"
 #include "Templates.h"
 #include "TestSupport.h"
 #include "exercises/ex13/Exercise13.h"
 #include "exercises/framework/Random.h"
-#include "platform/Errors.h"
-#include "printing/ShortStringText.h"
+#include "base/Errors.h"
+#include "base/ShortStringText.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -97,7 +98,7 @@ void Exercise13Test::filesOfTheRanges()
     QVERIFY(ex13::dataFiles(1).isEmpty());
     QVERIFY(ex13::dataFiles(6).isEmpty());
     QVERIFY(!ex13::info().range(1) && !ex13::info().range(6));
-    QVERIFY(ex13::info().matchesCatalogue());
+    QVERIFY(test::listsExactlyTheOfferedRanges(ex13::info()));
     QCOMPARE(ex13::info().resultsFile(4), QStringLiteral("P13des.res"));
     QCOMPARE(ex13::info().subtitleBitmap(5), QStringLiteral("\\Bitmap\\Mat\\tt_zla.bmp"));
     QCOMPARE(QString::fromLatin1(ex13::info().printEntry(2)), QStringLiteral("TR13"));

@@ -6,7 +6,7 @@
 #include "Templates.h"
 #include "exercises/ex14/Exercise14.h"
 #include "exercises/framework/Random.h"
-#include "printing/ShortStringText.h"
+#include "base/ShortStringText.h"
 
 #include <QRegularExpression>
 #include <QtTest>

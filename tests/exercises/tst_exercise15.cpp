@@ -6,7 +6,7 @@
 #include "Templates.h"
 #include "exercises/ex15/Exercise15.h"
 #include "exercises/framework/Random.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

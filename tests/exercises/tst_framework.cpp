@@ -2,11 +2,11 @@
 // answer rules, and the page state of a session.
 #include "TestSupport.h"
 #include "exercises/framework/Answers.h"
-#include "exercises/framework/Arithmetic.h"
+#include "base/Arithmetic.h"
 #include "exercises/framework/PageSession.h"
 #include "exercises/framework/Random.h"
 #include "results/Grading.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 #include <QtTest>

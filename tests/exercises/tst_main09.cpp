@@ -10,7 +10,7 @@
 #include "exercises/framework/Random.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
-#include "platform/Locale.h"
+#include "base/Locale.h"
 #include "results/Grading.h"
 #include "common/Application.h"
 #include "common/ErrorHandler.h"

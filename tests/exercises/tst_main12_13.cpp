@@ -17,13 +17,13 @@
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
-#include "printing/ShortStringText.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
+#include "base/ShortStringText.h"
 #include "results/Grading.h"
 #include "common/Application.h"
 #include "common/ErrorHandler.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 
 #include <QDir>

@@ -6,9 +6,9 @@
 #include "controls/ScreenFont.h"
 #include "controls/SuperSubLabel.h"
 #include "exercises/framework/ProblemData.h"
-#include "exercises/framework/Rational.h"
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "base/Rational.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 #include <QHash>

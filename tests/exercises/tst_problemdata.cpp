@@ -4,8 +4,8 @@
 #include "exercises/framework/DataFiles.h"
 #include "exercises/framework/ProblemData.h"
 #include "exercises/framework/Random.h"
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 #include <QtTest>

@@ -7,12 +7,12 @@
 #include "TestSupport.h"
 #include "ScreenFixtures.h"
 #include "exercises/framework/ExerciseScreen.h"
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "results/Grading.h"
 #include "results/ResultsTable.h"
 #include "results/SessionLog.h"
@@ -289,7 +289,7 @@ S* ScreenKindsTest::open(int range, int problemCount)
 void ScreenKindsTest::catalogueDerivesEverything()
 {
     const ExerciseInfo& info = fixtureInfo();
-    QVERIFY(info.matchesCatalogue());
+    QVERIFY(listsExactlyTheOfferedRanges(info));
     QCOMPARE(info.title(), QStringLiteral("Porovnávání čísel"));
     QCOMPARE(info.titleBitmap(), QStringLiteral("\\Bitmap\\Mat\\t_07.bmp"));
     QCOMPARE(info.helpBitmap(), QStringLiteral("\\Bitmap\\Help\\help07.bmp"));
@@ -304,13 +304,13 @@ void ScreenKindsTest::catalogueDerivesEverything()
     wrong.ranges.push_back(fixtureRange(2));
     wrong.ranges.back().numberRange = 1;
     QVERIFY(wrong.range(1) == nullptr);
-    QVERIFY(!wrong.matchesCatalogue());
+    QVERIFY(!listsExactlyTheOfferedRanges(wrong));
     ExerciseInfo missing = info;
     missing.ranges.pop_back();
-    QVERIFY(!missing.matchesCatalogue());
+    QVERIFY(!listsExactlyTheOfferedRanges(missing));
     // The memory game prints nothing; its table is the second one.
     QVERIFY(BaseOnlyScreen::info().printLibrary().isEmpty());
-    QVERIFY(BaseOnlyScreen::info().matchesCatalogue());
+    QVERIFY(listsExactlyTheOfferedRanges(BaseOnlyScreen::info()));
     QVERIFY(!printOffered(15));
     QVERIFY(printOffered(1) && printOffered(14));
 }

@@ -2,7 +2,7 @@
 // multiplication dot and the minus sign, and that the dot is big enough to
 // see at a glance.
 #include "controls/ScreenFont.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 
 #include <QGuiApplication>
 #include <QPainter>

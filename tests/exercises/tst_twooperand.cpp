@@ -11,8 +11,8 @@
 #include "exercises/ex04/Exercise04.h"
 #include "exercises/ex05/Exercise05.h"
 #include "exercises/framework/Random.h"
-#include "platform/Errors.h"
-#include "platform/Locale.h"
+#include "base/Errors.h"
+#include "base/Locale.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 #include "controls/GRAlignEdit.h"
 #include "exercises/framework/Answers.h"
-#include "platform/Locale.h"
+#include "base/Locale.h"
 
 using namespace numlab;
 using namespace numlab::fuzz;

@@ -2,8 +2,8 @@
 // with the decimal comma or the box counts as empty; judging never throws.
 #include "FuzzInput.h"
 #include "exercises/framework/Answers.h"
-#include "platform/Errors.h"
-#include "platform/Locale.h"
+#include "base/Errors.h"
+#include "base/Locale.h"
 
 #include <cmath>
 

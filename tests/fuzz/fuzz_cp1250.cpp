@@ -2,7 +2,7 @@
 // encoded back. A line never holds a line feed; encoding what was decoded
 // gives back the same number of lines.
 #include "FuzzInput.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 
 using namespace numlab;
 using namespace numlab::fuzz;

@@ -1,8 +1,8 @@
 // The grading table Znamky.dat as any file: refused with a conversion error
 // or read into bands; marks for a few results never crash.
 #include "FuzzInput.h"
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 #include "results/Grading.h"
 
 using namespace numlab;

@@ -2,8 +2,8 @@
 // of any shape. Looks up the keys the program reads and a section and key
 // taken from the input itself.
 #include "FuzzInput.h"
-#include "platform/IniFile.h"
-#include "platform/TextFile.h"
+#include "base/IniFile.h"
+#include "base/TextFile.h"
 
 using namespace numlab;
 using namespace numlab::fuzz;

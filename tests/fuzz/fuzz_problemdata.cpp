@@ -4,8 +4,8 @@
 // is refused the same way.
 #include "FuzzInput.h"
 #include "exercises/framework/ProblemData.h"
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 
 using namespace numlab;
 using namespace numlab::fuzz;

@@ -4,7 +4,7 @@
 // name as the name box keeps it, a key without separators or line breaks.
 #include "FuzzInput.h"
 #include "menus/NameEdit.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "results/ResultsTable.h"
 
 using namespace numlab;

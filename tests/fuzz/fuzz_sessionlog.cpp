@@ -4,7 +4,7 @@
 // whole read gives; every record it reads, written again by the pupils'
 // program's record builder, reads back the same.
 #include "FuzzInput.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "results/SessionLog.h"
 #include "teacher/CsvExport.h"
 #include "teacher/LogParser.h"

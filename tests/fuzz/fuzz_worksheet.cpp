@@ -4,7 +4,7 @@
 // length-prefixed string; the rest fills the records (zeros after the input).
 #include "FuzzInput.h"
 #include "TwoOperandSheets.h"
-#include "printing/ShortStringText.h"
+#include "base/ShortStringText.h"
 
 #include <array>
 #include <cstring>

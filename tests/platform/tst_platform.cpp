@@ -1,11 +1,11 @@
 // Paths, cp1250 text files, the INI reader and number texts.
 #include "TestSupport.h"
 #include "platform/Bitmaps.h"
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
-#include "platform/Locale.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/IniFile.h"
+#include "base/Locale.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 #include <QDir>

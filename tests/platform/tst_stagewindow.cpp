@@ -7,7 +7,7 @@
 #include "controls/Screen.h"
 #include "platform/Bitmaps.h"
 #include "platform/Cursors.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Stage.h"
 #include "platform/StageScale.h"
 #include "platform/StageWindow.h"

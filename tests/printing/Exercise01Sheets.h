@@ -5,8 +5,8 @@
 #include "Tables.h"
 #include "exercises/ex01/Exercise01.h"
 #include "exercises/framework/Random.h"
-#include "platform/Locale.h"
-#include "common/Names.h"
+#include "base/Locale.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 // to the file instead of replacing it, so a series of calls can be read back;
 // while a class set's page target is set, each call also writes its part,
 // code and variant.
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <cstdio>
 #include <cstdlib>

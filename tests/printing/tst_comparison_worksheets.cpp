@@ -3,16 +3,17 @@
 // read back with pdftotext: name, caption, title, every side text (markers
 // not printed), and on the key pages the signs and differences the screens'
 // rules ask for.
+#include "RecordsToPrint.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "exercises/ex07/Exercise07.h"
 #include "exercises/ex08/Exercise08.h"
 #include "exercises/ex14/Exercise14.h"
 #include "exercises/framework/Random.h"
-#include "exercises/framework/Signs.h"
-#include "platform/Locale.h"
+#include "base/Signs.h"
+#include "base/Locale.h"
 #include "printing/PrintLibrary.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,16 +1,17 @@
 // The worksheets of exercises 12 and 13 ("TR12", "TR12ZL", "TR13" in Tisk3):
 // the magic-square key solver on every orientation, line and extra cell, and
 // the worksheets of every range printed to PDF and read back with pdftotext.
+#include "RecordsToPrint.h"
 #include "GridSheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "exercises/ex12/Exercise12.h"
 #include "exercises/ex13/Exercise13.h"
 #include "exercises/framework/Random.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "printing/PrintLibrary.h"
-#include "printing/ShortStringText.h"
-#include "common/Names.h"
+#include "base/ShortStringText.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 // The number-line worksheet "TR9" of Tisk2 as the program loads it: records
 // from exercise 09's own generator written to PDF and read back, the key of
 // every place, a picture found nowhere and an offset off its line.
+#include "RecordsToPrint.h"
 #include "InstallPrintLibraries.h"
 #include "NumberLineSheets.h"
 #include "TestSupport.h"

@@ -1,8 +1,9 @@
 // The binding to the print libraries, against a recording stand-in library
 // that writes down what each entry point received.
+#include "RecordsToPrint.h"
 #include "Exercise01Sheets.h"
 #include "TestSupport.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "printing/PrintLibrary.h"
 #include "common/Shared.h"
 

@@ -2,15 +2,16 @@
 // "TR3", "TR3ZL" and "TR6" written to PDF and read back with pdftotext
 // (name, caption, title, every problem, every value of the answer key), and
 // a pattern code the library does not know.
+#include "RecordsToPrint.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "exercises/ex03/Exercise03.h"
 #include "exercises/ex06/Exercise06.h"
 #include "exercises/framework/Random.h"
-#include "exercises/framework/Signs.h"
-#include "platform/Locale.h"
+#include "base/Signs.h"
+#include "base/Locale.h"
 #include "printing/PrintLibrary.h"
-#include "printing/ShortStringText.h"
+#include "base/ShortStringText.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -3,16 +3,17 @@
 // generators on the shipped data files, written to PDF and read back with
 // pdftotext: the header, every problem's numbers and, on the key pages,
 // every result. A record the key cannot be worked out for fails the print.
+#include "RecordsToPrint.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
 #include "exercises/ex10/Exercise10.h"
 #include "exercises/ex11/Exercise11.h"
 #include "exercises/framework/Random.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "printing/PrintLibrary.h"
-#include "printing/ShortStringText.h"
-#include "platform/Locale.h"
-#include "common/Names.h"
+#include "base/ShortStringText.h"
+#include "base/Locale.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -3,6 +3,7 @@
 // "TR4ZL", "TR5", "TR5ZL") prints to PDF what the exercise's own generator makes from the
 // shipped data files, in every offered range; the problems and the answer
 // key are read back with pdftotext.
+#include "RecordsToPrint.h"
 #include "Exercise01Sheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
@@ -11,7 +12,7 @@
 #include "exercises/ex02/Exercise02.h"
 #include "exercises/ex04/Exercise04.h"
 #include "exercises/ex05/Exercise05.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "printing/PrintLibrary.h"
 #include "common/Shared.h"
 

@@ -1,6 +1,7 @@
 // The print libraries Tisk, Tisk2 and Tisk3 as the program loads them: the
 // entry points they export, and exercise 01's worksheets written to PDF and
 // read back with pdftotext.
+#include "RecordsToPrint.h"
 #include "Exercise01Sheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"

@@ -15,9 +15,9 @@
 //       standard output and waits to be killed
 //
 // Pending sessions go to $XDG_STATE_HOME/numlab as in numlab.
-#include "platform/FileLock.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "base/FileLock.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
 #include "results/FinishedSession.h"
 #include "common/Shared.h"
 

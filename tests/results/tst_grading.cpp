@@ -1,6 +1,6 @@
 // The grading table and the session log, byte for byte.
 #include "TestSupport.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "results/Grading.h"
 #include "results/SessionLog.h"
 #include "common/Shared.h"

@@ -5,8 +5,8 @@
 #include "FileConditions.h"
 #include "TestSupport.h"
 #include "platform/Cursors.h"
-#include "platform/FileLock.h"
-#include "platform/TextFile.h"
+#include "base/FileLock.h"
+#include "base/TextFile.h"
 #include "results/FinishedSession.h"
 #include "results/PendingResults.h"
 #include "results/ResultsFolder.h"
@@ -382,6 +382,7 @@ void PendingResultsTest::endOfSessionTellsOnceAndGoesOn()
 // cursor, and after the lock's limit the session is kept pending.
 void PendingResultsTest::lockWaitKeepsWindowPainting()
 {
+    showBusyCursorWhileWaitingForLocks(); // as the program's application does
     Fakes fakes;
     TTabulka1Form form;
     form.loadTable(1, 1);

@@ -1,7 +1,7 @@
 // Results tables as records and files: parsing, the insertion pass, and
 // load/insert/save round trips against golden files.
 #include "TestSupport.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "results/ResultsTable.h"
 #include "results/TableForms.h"
 #include "common/Shared.h"

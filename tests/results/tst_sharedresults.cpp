@@ -3,8 +3,8 @@
 // the log; a program killed while it holds a lock blocks the others no
 // longer than the lock's stale time.
 #include "TestSupport.h"
-#include "platform/FileLock.h"
-#include "platform/TextFile.h"
+#include "base/FileLock.h"
+#include "base/TextFile.h"
 #include "results/ResultsTable.h"
 
 #include <QHostInfo>

@@ -4,6 +4,7 @@
 #include "controls/Pictures.h"
 #include "platform/Bitmaps.h"
 #include "platform/Stage.h"
+#include "base/ExerciseCatalogue.h"
 #include "results/TableForms.h"
 #include "shell/LongLivedScreens.h"
 #include "common/Shared.h"

@@ -5,8 +5,8 @@
 // at start and practice goes on.
 #include "FileConditions.h"
 #include "TestSupport.h"
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/TextFile.h"
 #include "results/FinishedSession.h"
 #include "results/Grading.h"
 #include "results/PendingResults.h"

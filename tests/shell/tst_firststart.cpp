@@ -1,6 +1,6 @@
 // The first start of a user on a packaged installation, and the command line.
 #include "TestSupport.h"
-#include "platform/IniFile.h"
+#include "base/IniFile.h"
 #include "shell/FirstStart.h"
 #include "common/Shared.h"
 #include "shell/StartOptions.h"

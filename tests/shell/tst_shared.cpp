@@ -1,7 +1,7 @@
 // The shared routines: greatest common divisor and the wait that keeps the
 // program responsive without burning a core.
 #include "TestSupport.h"
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "common/Shared.h"
 
 #include <QElapsedTimer>

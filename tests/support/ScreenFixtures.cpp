@@ -4,14 +4,14 @@
 
 #include "exercises/Exercises.h"
 #include "exercises/framework/ExerciseScreen.h"
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 #include "menus/SelectForm.h"
 #include "menus/SessionSettings.h"
 #include "menus/SetupForm.h"
 #include "platform/Bitmaps.h"
-#include "platform/Clock.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "base/Clock.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
 #include "results/Grading.h"
 #include "results/ResultsTable.h"
 #include "results/SessionLog.h"
@@ -19,7 +19,6 @@
 #include "common/Application.h"
 #include "common/ErrorHandler.h"
 #include "shell/LongLivedScreens.h"
-#include "common/Names.h"
 #include "common/Shared.h"
 
 #include <QCoreApplication>
@@ -263,6 +262,18 @@ QString recordedSession(int exercise, int range, const QString& name, const Sess
         return QStringLiteral("session log: %1 instead of %2")
             .arg(QString::fromLatin1(log.toPercentEncoding(" |:.")), QString::fromLatin1(expectedBytes.toPercentEncoding(" |:.")));
     return QString();
+}
+
+bool listsExactlyTheOfferedRanges(const ExerciseInfo& info)
+{
+    for (int r = 1; r <= RangeCount; ++r) {
+        int listed = 0;
+        for (const RangeSettings& settings : info.ranges)
+            listed += settings.numberRange == r;
+        if (listed != (info.offered(r) ? 1 : 0))
+            return false;
+    }
+    return true;
 }
 
 } // namespace numlab::test

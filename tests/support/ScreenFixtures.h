@@ -15,6 +15,7 @@
 //     QCOMPARE(recordedSession(7, RangeDo100, "Eva", run, rowsBefore), QString());
 #include "TestSupport.h"
 #include "controls/Pictures.h"
+#include "exercises/framework/Exercise.h"
 #include "exercises/framework/Random.h"
 #include "platform/Stage.h"
 
@@ -161,5 +162,9 @@ QString backWhileMarkedRecordsNothing(Program& program, ExerciseScreen* screen, 
                                       const QStringList& rowsBefore);
 // The lines of the exercise's results table for the range.
 QStringList resultsRows(int exercise, int range);
+
+// Whether the exercise's own range settings list exactly the ranges its
+// catalogue row offers, each once.
+bool listsExactlyTheOfferedRanges(const ExerciseInfo& info);
 
 } // namespace numlab::test

@@ -1,7 +1,7 @@
 #include "Tables.h"
 
 #include "Templates.h"
-#include "menus/ExerciseCatalog.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 
 #include "DataPack.h"
 #include "common/Shared.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 #include <QCoreApplication>

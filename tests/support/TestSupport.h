@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the tests: a fake clock, recording sound and message
 // services, and a temporary installation (INI file, data and results dirs).
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "platform/DisplayMode.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"

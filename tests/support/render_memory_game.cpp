@@ -9,8 +9,8 @@
 #include "exercises/ex15/Main15.h"
 #include "menus/ExerciseFactory.h"
 #include "menus/SessionSettings.h"
-#include "platform/Clock.h"
-#include "platform/Errors.h"
+#include "base/Clock.h"
+#include "base/Errors.h"
 #include "results/TableForms.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "SyntheticLog.h"
 
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "results/ResultsTable.h"
 #include "results/SessionLog.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #pragma once
 // Session logs for the teacher's program's tests, written by the pupils'
 // program's own record builder, so the tests read what pupils really write.
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "results/SessionLog.h"
 
 #include <QByteArray>

@@ -3,8 +3,8 @@
 // the pupil's and the class's page also as the PDF the print dialog writes.
 #include "SyntheticLog.h"
 #include "TeacherFixtures.h"
-#include "platform/Locale.h"
-#include "platform/TextFile.h"
+#include "base/Locale.h"
+#include "base/TextFile.h"
 #include "results/SessionLog.h"
 #include "teacher/gui/ClassPage.h"
 #include "teacher/gui/ClassesPage.h"

@@ -17,8 +17,8 @@
 //                file) and the page shown answered and painted
 //     rss_kb     peak resident memory
 #include "SyntheticLog.h"
-#include "platform/Locale.h"
-#include "platform/TextFile.h"
+#include "base/Locale.h"
+#include "base/TextFile.h"
 #include "results/SessionLog.h"
 #include "teacher/gui/ClassPage.h"
 #include "teacher/gui/PupilPage.h"

@@ -4,7 +4,7 @@
 // reads; the file written whole or not at all.
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "teacher/CsvExport.h"
 #include "teacher/LogParser.h"
 

@@ -3,7 +3,7 @@
 // pupil's program while keeping the filter, the sort and the selection.
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
-#include "platform/Paths.h"
+#include "base/Paths.h"
 #include "teacher/TeacherFolder.h"
 #include "teacher/gui/ClassPage.h"
 #include "teacher/gui/PupilPage.h"

@@ -4,8 +4,8 @@
 // by its appended bytes; the log never written.
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
-#include "platform/Errors.h"
-#include "common/Names.h"
+#include "base/Errors.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 #include "teacher/CsvExport.h"
 #include "teacher/LogReader.h"

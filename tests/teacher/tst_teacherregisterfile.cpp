@@ -2,7 +2,7 @@
 // damaged or hand-edited file is read as far as it goes with the rest
 // reported, a change by another computer is seen, and two computers
 // changing it at once lose nothing and never tear it.
-#include "platform/FileLock.h"
+#include "base/FileLock.h"
 #include "teacher/register/RegisterFile.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // numlab-ucitel's --worksheets command as a program of its own, so the
 // benchmark can time it: the same arguments, on the offscreen platform.
-#include "platform/Locale.h"
+#include "base/Locale.h"
 #include "teacher/sheets/WorksheetsCommand.h"
 
 #include <QApplication>

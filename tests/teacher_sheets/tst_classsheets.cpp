@@ -7,17 +7,16 @@
 #include "../printing/InstallPrintLibraries.h"
 #include "../printing/RecordedCalls.h"
 #include "TestSupport.h"
-#include "menus/ExerciseCatalog.h"
-#include "platform/TextFile.h"
-#include "printing/ShortStringText.h"
+#include "base/ExerciseCatalogue.h"
+#include "base/TextFile.h"
+#include "base/ShortStringText.h"
 #include "common/Application.h"
-#include "common/Names.h"
 #include "common/Shared.h"
 #include "teacher/sheets/ClassSet.h"
 #include "teacher/sheets/ClassSetPrinter.h"
 #include "teacher/sheets/SheetCode.h"
 #include "teacher/sheets/WorksheetsCommand.h"
-#include "teacher/sheets/WorksheetsPage.h"
+#include "teacher/gui/WorksheetsPage.h"
 
 #include <QComboBox>
 #include <QDir>

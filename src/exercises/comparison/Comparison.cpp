@@ -1,7 +1,7 @@
 #include "Comparison.h"
 
-#include "platform/Locale.h"
-#include "printing/ShortStringText.h"
+#include "base/Locale.h"
+#include "base/ShortStringText.h"
 
 namespace numlab::comparison {
 

@@ -6,7 +6,7 @@
 // the two side texts exactly as the screen shows them.
 #include "exercises/framework/Exercise.h"
 #include "exercises/framework/PrintProblems.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QRect>
 #include <algorithm>

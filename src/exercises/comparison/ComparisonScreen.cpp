@@ -1,7 +1,7 @@
 #include "ComparisonScreen.h"
 
-#include "platform/Errors.h"
-#include "exercises/framework/Signs.h"
+#include "base/Errors.h"
+#include "base/Signs.h"
 
 namespace numlab::comparison {
 

@@ -2,8 +2,8 @@
 
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "platform/Locale.h"
-#include "common/Names.h"
+#include "base/Locale.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // proper fractions and the answer is a fraction in lowest terms.
 #include "exercises/framework/Exercise.h"
 #include "exercises/framework/PrintProblems.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QRect>
 #include <QString>

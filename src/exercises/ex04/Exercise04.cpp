@@ -2,8 +2,8 @@
 
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "platform/Locale.h"
-#include "exercises/framework/Signs.h"
+#include "base/Locale.h"
+#include "base/Signs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "platform/Locale.h"
+#include "base/Locale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 // computed from the three numbers a, b and c; the range fixes their sizes.
 #include "exercises/framework/Exercise.h"
 #include "exercises/framework/PrintProblems.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QRect>
 #include <QString>

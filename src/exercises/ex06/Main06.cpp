@@ -1,5 +1,5 @@
 #include "Main06.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/HalfRule.h"
 #include "exercises/framework/Random.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <algorithm>
 #include <utility>

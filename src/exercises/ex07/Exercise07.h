@@ -6,7 +6,7 @@
 // Nothing is typed. The screen TMainForm07 lays out the labels, cards and
 // marks and calls these.
 #include "exercises/comparison/Comparison.h"
-#include "exercises/framework/Arithmetic.h"
+#include "base/Arithmetic.h"
 #include "exercises/framework/Exercise.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QColor>
 #include <algorithm>

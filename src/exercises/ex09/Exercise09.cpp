@@ -2,8 +2,8 @@
 
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "platform/TextFile.h"
-#include "printing/ShortStringText.h"
+#include "base/TextFile.h"
+#include "base/ShortStringText.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 
 #include "exercises/framework/Exercise.h"
 #include "exercises/framework/PrintProblems.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QString>
 #include <array>

@@ -3,9 +3,9 @@
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/PrintProblems.h"
 #include "exercises/framework/Random.h"
-#include "platform/Locale.h"
-#include "printing/ShortStringText.h"
-#include "common/Names.h"
+#include "base/Locale.h"
+#include "base/ShortStringText.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // results into the boxes of wagons 2 to 5.
 #include "exercises/framework/Exercise.h"
 #include "exercises/framework/PrintProblems.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QRect>
 #include <QString>

@@ -9,7 +9,7 @@
 // two above them (boxes 4 and 5) and the top (box 6).
 #include "exercises/framework/Exercise.h"
 #include "exercises/framework/PrintProblems.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QRect>
 #include <QString>

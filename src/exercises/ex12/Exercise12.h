@@ -9,8 +9,8 @@
 // One line and one further cell are given; the pupil fills the other five.
 #include "exercises/framework/Exercise.h"
 #include "exercises/framework/PrintProblems.h"
-#include "exercises/framework/Rational.h"
-#include "printing/PrintRecords.h"
+#include "base/Rational.h"
+#include "base/PrintRecords.h"
 
 #include <QRect>
 #include <QString>

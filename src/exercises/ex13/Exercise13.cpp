@@ -2,8 +2,8 @@
 
 #include "exercises/framework/Answers.h"
 #include "exercises/framework/Random.h"
-#include "printing/ShortStringText.h"
-#include "common/Names.h"
+#include "base/ShortStringText.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <algorithm>
 

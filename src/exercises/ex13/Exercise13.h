@@ -7,8 +7,8 @@
 #include "exercises/framework/DataFiles.h"
 #include "exercises/framework/Exercise.h"
 #include "exercises/framework/PrintProblems.h"
-#include "exercises/framework/Rational.h"
-#include "printing/PrintRecords.h"
+#include "base/Rational.h"
+#include "base/PrintRecords.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,7 +1,7 @@
 #include "Exercise14.h"
 
 #include "exercises/framework/Random.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <algorithm>
 

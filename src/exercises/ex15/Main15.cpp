@@ -1,7 +1,7 @@
 #include "Main15.h"
 
 #include "controls/ScreenFont.h"
-#include "exercises/framework/Signs.h"
+#include "base/Signs.h"
 #include "menus/SessionSettings.h"
 #include "platform/Bitmaps.h"
 #include "results/ResultsTable.h"

@@ -1,7 +1,7 @@
 #include "Answers.h"
 
-#include "platform/Errors.h"
-#include "platform/Locale.h"
+#include "base/Errors.h"
+#include "base/Locale.h"
 #include "common/Shared.h"
 
 #include <cmath>

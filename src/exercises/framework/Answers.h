@@ -4,7 +4,7 @@
 // compares the result with exactly 0: this absorbs the representation error
 // of decimal numbers with up to nine decimal places (7,5 and 7,50 are the
 // same answer).
-#include "Rational.h"
+#include "base/Rational.h"
 
 #include <QString>
 #include <functional>

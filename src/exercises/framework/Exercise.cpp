@@ -1,9 +1,6 @@
 #include "Exercise.h"
 
-#include "menus/ExerciseCatalog.h"
-#include "printing/PrintRecords.h"
 #include "results/ResultsTable.h"
-#include "results/TableForms.h"
 
 namespace numlab {
 
@@ -13,30 +10,39 @@ std::vector<PaperSheet> twoPapers(const QString& bitmap)
             PaperSheet{QRect(360, 104, 231, 350), bitmap, false}};
 }
 
+const CatalogueRow& ExerciseInfo::catalogue() const
+{
+    // Every exercise's number has a row; a struct made up in a test without
+    // one reads as a row that offers nothing.
+    static const CatalogueRow none;
+    const CatalogueRow* row = catalogueRow(number);
+    return row ? *row : none;
+}
+
 QString ExerciseInfo::title() const
 {
-    return exerciseTitle(number);
+    return catalogue().titleText();
 }
 
 QString ExerciseInfo::titleBitmap() const
 {
-    return exerciseTitlePicture(number);
+    return catalogueRow(number) ? catalogue().titlePicture() : QString();
 }
 
 QString ExerciseInfo::helpBitmap() const
 {
-    return QStringLiteral("\\Bitmap\\Help\\help%1.bmp").arg(twoDigits(number));
+    return catalogueRow(number) ? catalogue().helpPicture() : QString();
 }
 
 QString ExerciseInfo::printLibrary() const
 {
-    const char* library = print::printLibraryFor(number);
+    const char* library = catalogue().library;
     return library ? QString::fromLatin1(library) : QString();
 }
 
 QString ExerciseInfo::subtitleBitmap(int numberRange) const
 {
-    return rangeSubtitlePicture(number, numberRange);
+    return catalogue().subtitlePicture(numberRange);
 }
 
 QString ExerciseInfo::resultsFile(int numberRange) const
@@ -46,35 +52,23 @@ QString ExerciseInfo::resultsFile(int numberRange) const
 
 const char* ExerciseInfo::printEntry(int numberRange) const
 {
-    return print::printEntryPointFor(number, numberRange);
+    return catalogue().library ? catalogue().printEntry(numberRange) : nullptr;
+}
+
+bool ExerciseInfo::offered(int numberRange) const
+{
+    return catalogue().offers(numberRange);
 }
 
 const RangeSettings* ExerciseInfo::range(int numberRange) const
 {
-    if (!rangeOffered(number, numberRange))
+    if (!offered(numberRange))
         return nullptr;
     for (const RangeSettings& r : ranges) {
         if (r.numberRange == numberRange)
             return &r;
     }
     return nullptr;
-}
-
-bool ExerciseInfo::matchesCatalogue() const
-{
-    for (int r = 1; r <= RangeCount; ++r) {
-        int listed = 0;
-        for (const RangeSettings& settings : ranges)
-            listed += settings.numberRange == r;
-        if (listed != (rangeOffered(number, r) ? 1 : 0))
-            return false;
-    }
-    return int(ranges.size()) == [this] {
-        int offered = 0;
-        for (int r = 1; r <= RangeCount; ++r)
-            offered += rangeOffered(number, r);
-        return offered;
-    }();
 }
 
 } // namespace numlab

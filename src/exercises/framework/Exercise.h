@@ -52,7 +52,7 @@
 #include "PageSession.h"
 #include "ProblemData.h"
 
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 #include "common/Shared.h"
 
 #include <QColor>
@@ -118,20 +118,21 @@ struct RangeSettings {
     ScratchPads pads = ScratchPads::None;
 };
 
-// An exercise as the program knows it. Everything the program states
-// about an exercise elsewhere is derived here from its number, never
-// written again:
-// - title(): ExerciseTitle of the session log (common/Names.h);
-// - titleBitmap(), subtitleBitmap(range): the pictures the exercise and
-//   results-table screens show (results/TableForms.h);
-// - helpBitmap(): "\Bitmap\Help\helpNN.bmp";
-// - offered ranges: menus/ExerciseCatalog.h (rangeOffered); range() answers
-//   only for those, and matchesCatalogue() tells whether `ranges` lists
-//   exactly them (every exercise's test checks it);
-// - printLibrary(), printEntry(range): printing/PrintRecords.h;
+// An exercise as the program knows it: the door through which the screens,
+// printing and the teacher's worksheets reach an exercise. What the
+// catalogue states (base/ExerciseCatalogue.h: title, pictures, offered
+// ranges, print library and entry points) is read from the exercise's row,
+// never written again:
+// - title(): ExerciseTitle of the session log;
+// - titleBitmap(), subtitleBitmap(range), helpBitmap(): the pictures the
+//   exercise, help and results-table screens show;
+// - offered(range): whether the catalogue offers the range; range() answers
+//   only for those;
+// - printLibrary(), printEntry(range);
 // - resultsFile(range): "P01do20.res" (results/ResultsTable.h).
 // The exercise itself states only `ranges` (data file, papers, pages,
-// pads) and the colour of its answer boxes.
+// pads: one entry for each range its row offers) and the colour of its
+// answer boxes.
 struct ExerciseInfo {
     int number = 0;           // ExerciseNumber, 1 to 15
     std::vector<RangeSettings> ranges;
@@ -148,6 +149,8 @@ struct ExerciseInfo {
     // they are not the range's dataFile alone (exercise 13 reads two).
     QStringList (*worksheetFiles)(int numberRange) = nullptr;
 
+    // The exercise's catalogue row.
+    const CatalogueRow& catalogue() const;
     QString title() const;
     QString titleBitmap() const;  // "\Bitmap\Mat\t_01.bmp"
     QString helpBitmap() const;   // "\Bitmap\Help\help01.bmp"
@@ -158,12 +161,11 @@ struct ExerciseInfo {
     // "TR1", "TR1ZL"; nullptr where the range prints nothing.
     const char* printEntry(int numberRange) const;
 
+    // Whether the catalogue offers the range.
+    bool offered(int numberRange) const;
     // The settings of an offered range; nullptr when the range is not
     // offered (by the catalogue) or not listed.
     const RangeSettings* range(int numberRange) const;
-    // Whether `ranges` lists exactly the ranges the catalogue offers, each
-    // once.
-    bool matchesCatalogue() const;
 };
 
 // Loads the range's problem data file (DataDir + its relative name) into

@@ -1,10 +1,10 @@
 #include "ProblemData.h"
 
 #include "Random.h"
-#include "platform/Errors.h"
-#include "platform/Paths.h"
-#include "platform/Locale.h"
-#include "platform/TextFile.h"
+#include "base/Errors.h"
+#include "base/Paths.h"
+#include "base/Locale.h"
+#include "base/TextFile.h"
 
 namespace numlab {
 

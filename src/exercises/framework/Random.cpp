@@ -1,6 +1,6 @@
 #include "Random.h"
 
-#include "platform/Seam.h"
+#include "base/Seam.h"
 
 #include <QDateTime>
 #include <atomic>

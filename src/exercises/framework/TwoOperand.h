@@ -12,11 +12,11 @@
 // records, and the check of a missing number or of a fraction result. An
 // exercise supplies its signs, its operation, which form leaves out which
 // slot, and its generators.
-#include "Arithmetic.h"
+#include "base/Arithmetic.h"
 #include "Exercise.h"
 #include "PrintProblems.h"
 #include "ProblemData.h"
-#include "printing/PrintRecords.h"
+#include "base/PrintRecords.h"
 
 #include <QRect>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "PeriodChoice.h"
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -4,7 +4,7 @@
 #include "RegisterState.h"
 #include "SessionModel.h"
 #include "TeacherData.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "TablesPage.h"
 
 #include "TeacherData.h"
-#include "platform/Errors.h"
-#include "platform/Paths.h"
+#include "base/Errors.h"
+#include "base/Paths.h"
 #include "results/ResultsTable.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "RegisterState.h"
 #include "SessionModel.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>

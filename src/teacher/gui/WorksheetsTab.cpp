@@ -2,7 +2,7 @@
 
 #include "RegisterState.h"
 #include "TeacherData.h"
-#include "teacher/sheets/WorksheetsPage.h"
+#include "teacher/gui/WorksheetsPage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "RegisterFile.h"
 #include "SessionScope.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "teacher/LogReader.h"
 
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "RegisterFile.h"
 
 #include "PupilNames.h"
-#include "platform/Errors.h"
-#include "platform/FileLock.h"
-#include "platform/Paths.h"
+#include "base/Errors.h"
+#include "base/FileLock.h"
+#include "base/Paths.h"
 #include "teacher/LogParser.h"
 
 #include <QFile>

@@ -3,9 +3,8 @@
 #include "exercises/Exercises.h"
 #include "exercises/framework/PrintProblems.h"
 #include "exercises/framework/Random.h"
-#include "menus/ExerciseCatalog.h"
-#include "platform/Errors.h"
-#include "common/Names.h"
+#include "base/ExerciseCatalogue.h"
+#include "base/Errors.h"
 #include "common/Shared.h"
 
 #include <QCryptographicHash>

@@ -3,12 +3,11 @@
 #include "exercises/Exercises.h"
 #include "exercises/framework/Exercise.h"
 #include "printing/PrintLibrary.h"
-#include "printing/ShortStringText.h"
-#include "common/Names.h"
+#include "base/ShortStringText.h"
+#include "base/ExerciseCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -21,47 +20,19 @@ namespace numlab::sheets {
 
 namespace {
 
-// The print library of the set, loaded while the set prints; its page target
-// is cleared before it is released.
-class SetLibrary {
-public:
-    explicit SetLibrary(const QString& path)
-        : m_library(path)
-    {
-    }
-    ~SetLibrary()
-    {
-        if (m_target)
-            m_target(nullptr);
-        if (m_library.isLoaded())
-            m_library.unload();
-    }
-    SetLibrary(const SetLibrary&) = delete;
-    SetLibrary& operator=(const SetLibrary&) = delete;
-
-    QString open(const char* entryPoint, print::EntryKind kind)
-    {
-        const QString name = QFileInfo(m_library.fileName()).fileName();
-        if (!QFileInfo(m_library.fileName()).isFile() || !m_library.load())
-            return QStringLiteral("Tiskovou knihovnu %1 nelze načíst.").arg(m_library.fileName());
-        m_target = reinterpret_cast<print::PageTargetEntry>(m_library.resolve(print::PageTargetEntryName));
-        if (!m_target)
-            return QStringLiteral("Tisková knihovna %1 neumí tisknout sady listů; nainstalujte novější verzi.")
-                .arg(name);
-        const print::EntryPointInfo* info = print::findEntryPoint(entryPoint);
-        m_entry = m_library.resolve(entryPoint);
-        if (!info || info->kind != kind || !m_entry)
-            return QStringLiteral("Tisková knihovna %1 nemá tisk %2.").arg(name, QString::fromLatin1(entryPoint));
-        return {};
-    }
-    bool setTarget(print::PageTarget* target) { return m_target(target) == print::PrintStatusPrinted; }
-    QFunctionPointer entry() const { return m_entry; }
-
-private:
-    QLibrary m_library;
-    print::PageTargetEntry m_target = nullptr;
-    QFunctionPointer m_entry = nullptr;
-};
+// Why the set cannot print through the library: empty when the library is
+// loaded, takes page targets and has the set's entry point.
+QString unusable(const PrintLibraryBinding& library, const char* entryPoint, print::EntryKind kind)
+{
+    const QString name = QFileInfo(library.fileName()).fileName();
+    if (!library.isLoaded())
+        return QStringLiteral("Tiskovou knihovnu %1 nelze načíst.").arg(library.fileName());
+    if (!library.takesPageTargets())
+        return QStringLiteral("Tisková knihovna %1 neumí tisknout sady listů; nainstalujte novější verzi.").arg(name);
+    if (!library.entry(entryPoint, kind))
+        return QStringLiteral("Tisková knihovna %1 nemá tisk %2.").arg(name, QString::fromLatin1(entryPoint));
+    return {};
+}
 
 QString documentName(const ClassSet& set)
 {
@@ -85,10 +56,11 @@ QString printClassSet(const ClassSet& set, QPrinter& printer)
     const char* entryPoint = info ? info->printEntry(set.code.range) : nullptr;
     if (!entryPoint || set.sheets.empty())
         return QStringLiteral("Tato sada nemá co tisknout.");
-    SetLibrary library(printLibraryPath(info->printLibrary()));
-    const QString opened = library.open(entryPoint, set.sheets.front().data.kind);
-    if (!opened.isEmpty())
-        return opened;
+    PrintLibraryBinding library(info->printLibrary());
+    const print::EntryKind kind = set.sheets.front().data.kind;
+    if (const QString why = unusable(library, entryPoint, kind); !why.isEmpty())
+        return why;
+    const QFunctionPointer entry = library.entry(entryPoint, kind);
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -97,7 +69,7 @@ QString printClassSet(const ClassSet& set, QPrinter& printer)
     target.size = sizeof target;
     target.painter = &painter;
     target.device = &printer;
-    if (!library.setTarget(&target)) {
+    if (!library.setPageTarget(&target)) {
         painter.end();
         return QStringLiteral("Tisková knihovna odmítla tisk sady listů.");
     }
@@ -108,13 +80,13 @@ QString printClassSet(const ClassSet& set, QPrinter& printer)
             target.part = part;
             target.code = print::toShortString(QStringLiteral("kód ") + sheet.code.text());
             target.variant = print::toShortString(QStringLiteral("varianta %1").arg(sheet.code.variant));
-            const std::int32_t status = callWorksheetEntry(library.entry(), sheet.data, set.code.count,
-                                                           set.code.range, sheet.pupilName, caption);
+            const std::int32_t status =
+                library.call(entry, sheet.data, set.code.count, set.code.range, sheet.pupilName, caption);
             if (status != print::PrintStatusPrinted && failure.isEmpty())
                 failure = QStringLiteral("Při tisku listu %1 se vyskytla chyba.").arg(sheet.code.text());
         }
     }
-    library.setTarget(nullptr);
+    library.setPageTarget(nullptr);
     painter.end();
     if (failure.isEmpty() && printer.printerState() == QPrinter::Error)
         failure = QStringLiteral("Při tisku se vyskytla chyba tiskárny.");

@@ -1,7 +1,7 @@
 #include "WorksheetsCommand.h"
 
 #include "ClassSetPrinter.h"
-#include "platform/TextFile.h"
+#include "base/TextFile.h"
 #include "common/Shared.h"
 
 #include <QCommandLineParser>

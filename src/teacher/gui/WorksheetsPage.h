@@ -10,7 +10,7 @@
 // (spin boxes), names (one a line), pupils (the given pupils), addPupils,
 // preview (a new set), code, printCode (the set of the code), setCode (the
 // code of the set shown last), status (what went wrong).
-#include "ClassSet.h"
+#include "teacher/sheets/ClassSet.h"
 
 #include <QStringList>
 #include <QWidget>

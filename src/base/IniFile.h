@@ -9,6 +9,13 @@
 
 namespace numlab {
 
+// The configuration that names the data folder ("CD") and the results folder
+// ("HD"): its file, its section, and the marker both folders hold when it is
+// missing.
+inline const QString IniFileName = QStringLiteral("Zorbeta.ini");
+inline const QString IniSection = QStringLiteral("MAT");
+inline const QString NotConfiguredMarker = QStringLiteral("Chyba");
+
 // The directory where the INI file lies.
 QString configDirectory();
 

@@ -304,60 +304,8 @@ constexpr const EntryPointInfo* findEntryPoint(const char* name)
     return nullptr;
 }
 
-// The library an exercise prints through (1 to 14), nullptr for 15 and others.
-constexpr const char* printLibraryFor(int exercise)
-{
-    if (exercise >= 1 && exercise <= 4)
-        return TiskLibrary;
-    if (exercise >= 5 && exercise <= 11)
-        return Tisk2Library;
-    if (exercise >= 12 && exercise <= 14)
-        return Tisk3Library;
-    return nullptr;
-}
-
-// The entry point for an exercise and number range (1 to 6), or nullptr where
-// the exercise prints nothing in that range.
-constexpr const char* printEntryPointFor(int exercise, int numberRange)
-{
-    const bool fractions = numberRange == 6;
-    switch (exercise) {
-    case 1:
-        return numberRange >= 1 && numberRange <= 6 ? (fractions ? "TR1ZL" : "TR1") : nullptr;
-    case 2:
-        return numberRange >= 1 && numberRange <= 6 ? (fractions ? "TR2ZL" : "TR2") : nullptr;
-    case 3:
-        return numberRange >= 2 && numberRange <= 6 ? (fractions ? "TR3ZL" : "TR3") : nullptr;
-    case 4:
-        return numberRange >= 2 && numberRange <= 6 ? (fractions ? "TR4ZL" : "TR4") : nullptr;
-    case 5:
-        return numberRange >= 2 && numberRange <= 6 ? (fractions ? "TR5ZL" : "TR5") : nullptr;
-    case 6:
-        return numberRange >= 2 && numberRange <= 5 ? "TR6" : nullptr;
-    case 7:
-        return numberRange >= 2 && numberRange <= 5 ? "TR7" : nullptr;
-    case 8:
-        return numberRange >= 2 && numberRange <= 5 ? "TR8" : nullptr;
-    case 9:
-        return numberRange >= 2 && numberRange <= 6 ? "TR9" : nullptr;
-    case 10:
-        return numberRange >= 2 && numberRange <= 5 ? "TR10" : nullptr;
-    case 11:
-        return numberRange >= 2 && numberRange <= 5 ? "TR11" : nullptr;
-    case 12:
-        return numberRange >= 2 && numberRange <= 6 ? (fractions ? "TR12ZL" : "TR12") : nullptr;
-    case 13:
-        return numberRange >= 2 && numberRange <= 5 ? "TR13" : nullptr;
-    case 14:
-        return numberRange >= 3 && numberRange <= 6 ? "TR14" : nullptr;
-    default:
-        return nullptr;
-    }
-}
-
-static_assert(detail::sameName(printEntryPointFor(1, 1), "TR1"));
-static_assert(detail::sameName(printEntryPointFor(1, 6), "TR1ZL"));
-static_assert(printEntryPointFor(15, 3) == nullptr);
+// Which exercise and range prints through which entry point is the
+// exercise catalogue's (ExerciseCatalogue.h).
 static_assert(findEntryPoint("TR9")->kind == EntryKind::NumberLine);
 
 } // namespace numlab::print

@@ -1,9 +1,8 @@
 #include "WorksheetsPage.h"
 
-#include "ClassSetPrinter.h"
-#include "menus/ExerciseCatalog.h"
-#include "printing/PrintRecords.h"
-#include "common/Names.h"
+#include "teacher/sheets/ClassSetPrinter.h"
+#include "base/ExerciseCatalogue.h"
+#include "base/PrintRecords.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -9,9 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QCursor>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QLockFile>
 #include <QRandomGenerator>
 
@@ -24,6 +22,15 @@ namespace numlab {
 namespace {
 
 bool g_waiting = false;
+LockWaitIndicator g_indicator;
+
+// A program with a window runs a QGuiApplication (or a QApplication); asked
+// by class name, so this library needs Qt Core only.
+bool hasWindow()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && app->inherits("QGuiApplication");
+}
 
 // The time between two looks at a busy lock, and what the program does
 // meanwhile: a window keeps painting (events other than user input are
@@ -31,17 +38,17 @@ bool g_waiting = false;
 class LockWait {
 public:
     LockWait()
-        : m_window(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        : m_window(hasWindow())
         , m_wasWaiting(g_waiting)
     {
         g_waiting = true;
-        if (m_window)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        if (m_window && g_indicator.begin)
+            g_indicator.begin();
     }
     ~LockWait()
     {
-        if (m_window)
-            QGuiApplication::restoreOverrideCursor();
+        if (m_window && g_indicator.end)
+            g_indicator.end();
         g_waiting = m_wasWaiting;
     }
     LockWait(const LockWait&) = delete;
@@ -81,6 +88,11 @@ void takeOverIfLeftOver(const QString& lockPath)
 }
 
 } // namespace
+
+void setLockWaitIndicator(LockWaitIndicator indicator)
+{
+    g_indicator = indicator;
+}
 
 FileLock::FileLock(const QString& filePath, int waitMs)
     : m_lock(std::make_unique<QLockFile>(lockFilePath(filePath)))

@@ -58,4 +58,11 @@ bool fileExists(const QString& name)
     return info.exists() && info.isFile();
 }
 
+QString dropTrailingSeparator(const QString& path)
+{
+    if (path.endsWith(QLatin1Char('\\')) || path.endsWith(QLatin1Char('/')))
+        return path.left(path.size() - 1);
+    return path;
+}
+
 } // namespace numlab

@@ -1,6 +1,6 @@
 #include "ShortStringText.h"
 
-#include "platform/TextFile.h"
+#include "TextFile.h"
 
 #include <cstring>
 

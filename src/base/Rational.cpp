@@ -1,7 +1,7 @@
 #include "Rational.h"
 
-#include "platform/Errors.h"
-#include "platform/Locale.h"
+#include "Errors.h"
+#include "Locale.h"
 
 #include <cmath>
 #include <limits>

@@ -12,8 +12,9 @@
 //
 // In a program with a window the wait never freezes it: between looks the
 // window's events are handled (it keeps painting) except user input, which
-// is held back until the wait ends, and the busy cursor shows meanwhile. A
-// program without a window sleeps between looks. Time is the program's clock
+// is held back until the wait ends, and the busy cursor shows meanwhile (the
+// window's side installs it: setLockWaitIndicator). A program without a
+// window sleeps between looks. Time is the program's clock
 // (Clock.h), so tests with a fake clock run through a whole wait at once.
 #include <QString>
 #include <memory>
@@ -21,6 +22,15 @@
 class QLockFile;
 
 namespace numlab {
+
+// What a program with a window shows while it waits for a lock: begin() when
+// a wait starts, end() when it is over. The platform installs the busy cursor
+// (platform/Cursors.h); without one nothing is shown.
+struct LockWaitIndicator {
+    void (*begin)() = nullptr;
+    void (*end)() = nullptr;
+};
+void setLockWaitIndicator(LockWaitIndicator indicator);
 
 class FileLock {
 public:

@@ -19,4 +19,7 @@ bool fileExists(const QString& name);
 // path of the match, or dir + "/" + fileName when there is none.
 QString findIgnoringCase(const QString& dir, const QString& fileName);
 
+// Drops one trailing backslash or slash.
+QString dropTrailingSeparator(const QString& path);
+
 } // namespace numlab
