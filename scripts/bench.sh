@@ -27,11 +27,14 @@
 #   turn_ms     a card turned and painted        target <= 50 ms
 #   game_MB     peak memory after five whole games   target <= 60 MB
 # and for numlab-ucitel, the teacher's program, over a school of 500 pupils
-# with 200 sessions each (100,000 records; medians of 3 runs):
+# with 200 sessions each (100,000 records, 1,500 spellings of the names,
+# a register of 20 classes; medians of 3 runs):
 #   open_ms     window created, log read, first page painted  target <= 1000 ms
 #   export_ms   numlab-ucitel --export-csv of the whole log   target <= 1000 ms
 #   filter_ms   the longest keystroke of the pupil filter     target <= 50 ms
 #   append_ms   one appended session read and shown           target <= 50 ms
+#   class_ms    the class filter set to one class, shown      target <= 50 ms
+#   join_ms     two names joined, written and shown           target <= 100 ms
 #   rss_kb      peak resident memory of the window            target <= 150 MB
 #   xlsx_ms, xlsx_MB  --export-xlsx of the whole log   targets <= 3000 ms, 200 MB
 #   report_ms   --report-pupil of one pupil (200 sessions) to PDF, the log
@@ -174,6 +177,8 @@ printf 'xlsx memory     %8s MB  (target <= 200)\n' "$(median xlsx_MB)"
 printf 'pupil report    %8s ms  (target <= 500)\n' "$(median report_ms)"
 printf 'filter keystroke%8s ms  (target <= 50)\n' "$(median filter_ms)"
 printf 'live append     %8s ms  (target <= 50)\n' "$(median append_ms)"
+printf 'class filter    %8s ms  (target <= 50)\n' "$(median class_ms)"
+printf 'join two names  %8s ms  (target <= 100)\n' "$(median join_ms)"
 printf 'peak RSS        %8s kB  (target <= 153600)\n' "$(median rss_kb)"
 
 if [ "${NUMLAB_BENCH_PACKAGE:-1}" != 0 ]; then

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "SessionRecord.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -35,12 +37,23 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, std::span<const
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption folder(FolderOption, QString(), QStringLiteral("SLOZKA"));
+    const QCommandLineOption className(QStringLiteral("class"), QString(), QStringLiteral("TRIDA"));
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("DATUM"));
+    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("DATUM"));
     parser.addOption(help);
     parser.addOption(folder);
     QList<QCommandLineOption> options;
+    bool selecting = false;
     for (const Command& c : commands) {
-        options.append(QCommandLineOption(c.option, QString(), c.valueName));
+        selecting = selecting || c.runSelected;
+        options.append(c.valueName.isEmpty() ? QCommandLineOption(c.option)
+                                             : QCommandLineOption(c.option, QString(), c.valueName));
         parser.addOption(options.last());
+    }
+    if (selecting) {
+        parser.addOption(className);
+        parser.addOption(from);
+        parser.addOption(to);
     }
     const auto error = [&](const QString& message) {
         parsed.outcome = ParsedCommandLine::Outcome::Error;
@@ -76,6 +89,36 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, std::span<const
         parsed.value = parser.value(options.at(i));
         parsed.outcome = ParsedCommandLine::Outcome::Command;
     }
+    if (!selecting)
+        return parsed;
+    // --class, --from, --to: only for a command that takes them, with dates
+    // that exist, the first not after the second.
+    const bool anySelection = parser.isSet(className) || parser.isSet(from) || parser.isSet(to);
+    if (anySelection && (!parsed.command || !parsed.command->runSelected)) {
+        QStringList takers;
+        for (const Command& c : commands) {
+            if (c.runSelected)
+                takers << QStringLiteral("--") + c.option;
+        }
+        return error(QStringLiteral("Volby --class, --from a --to platí jen s volbou %1.")
+                         .arg(takers.join(QStringLiteral(" nebo "))));
+    }
+    parsed.selection.className = parser.value(className).simplified();
+    if (parser.isSet(className) && parsed.selection.className.isEmpty())
+        return error(QStringLiteral("Volbě --class chybí název třídy."));
+    for (const auto& [option, date] : {std::pair{&from, &parsed.selection.from}, std::pair{&to, &parsed.selection.to}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *date = parseLogDate(parser.value(*option));
+        if (!date->isValid())
+            return error(QStringLiteral("Datum „%1“ u volby --%2 nelze přečíst; zadejte den.měsíc.rok, například "
+                                        "1.9.2025.")
+                             .arg(parser.value(*option), option->names().first()));
+    }
+    if (parsed.selection.from.isValid() && parsed.selection.to.isValid() &&
+        parsed.selection.from > parsed.selection.to)
+        return error(QStringLiteral("Datum --from (%1) je po datu --to (%2).")
+                         .arg(parser.value(from), parser.value(to)));
     return parsed;
 }
 
@@ -101,8 +144,14 @@ QString commandLineHelp(const QString& program, std::span<const Command> command
 {
     const QString name = QFileInfo(program).fileName();
     QString text = QStringLiteral("Použití: %1 [--folder SLOZKA]").arg(name);
-    for (const Command& c : commands)
-        text += QStringLiteral(" [--%1 %2]").arg(c.option, c.valueName);
+    bool selecting = false;
+    for (const Command& c : commands) {
+        text += c.valueName.isEmpty() ? QStringLiteral(" [--%1]").arg(c.option)
+                                      : QStringLiteral(" [--%1 %2]").arg(c.option, c.valueName);
+        selecting = selecting || c.runSelected;
+    }
+    if (selecting)
+        text += QStringLiteral(" [--class TRIDA] [--from DATUM] [--to DATUM]");
     text += QStringLiteral(
         "\n\nVýsledky žáků: sezení všech žáků ze souboru Vysledky.dat ve složce s výsledky.\n"
         "Bez voleb otevře okno.\n\nVolby:\n");
@@ -113,7 +162,14 @@ QString commandLineHelp(const QString& program, std::span<const Command> command
     line(QStringLiteral("--folder SLOZKA"),
          QStringLiteral("Čte výsledky z této složky (jinak ze složky HD v souboru Zorbeta.ini)."));
     for (const Command& c : commands)
-        line(QStringLiteral("--%1 %2").arg(c.option, c.valueName), c.description);
+        line(c.valueName.isEmpty() ? QStringLiteral("--%1").arg(c.option)
+                                   : QStringLiteral("--%1 %2").arg(c.option, c.valueName),
+             c.description);
+    if (selecting) {
+        line(QStringLiteral("--class TRIDA"), QStringLiteral("Jen žáci této třídy z rejstříku složky (Tridy.txt)."));
+        line(QStringLiteral("--from DATUM, --to DATUM"),
+             QStringLiteral("Jen sezení od / do tohoto dne včetně (den.měsíc.rok, např. 1.9.2025)."));
+    }
     text += QStringLiteral("\nNávratový kód 0 znamená úspěch, 2 chybu (zpráva je na standardním chybovém výstupu).\n");
     return text;
 }

@@ -2,15 +2,25 @@
 // The command line of numlab-ucitel: with no command it opens the window;
 // a command runs without a display and ends. Each command is one entry of
 // the table main() passes in.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <span>
 
 namespace numlab::teacher {
 
+// Which sessions a command takes: --class NAME, --from DATE, --to DATE
+// (each optional; dates already read).
+struct Selection {
+    QString className;
+    QDate from;
+    QDate to;
+    bool isEmpty() const { return className.isEmpty() && !from.isValid() && !to.isValid(); }
+};
+
 struct Command {
     QString option;      // "export-csv": the option that runs the command
-    QString valueName;   // "SOUBOR"
+    QString valueName;   // "SOUBOR"; empty for an option without a value
     QString description; // Czech, for --help
     // Whether the command draws (fonts, pictures): it then runs on the
     // offscreen platform instead of a plain core application.
@@ -18,6 +28,8 @@ struct Command {
     // Runs the command with the option's value and the folder of --folder
     // (empty: the configured one); returns the exit status.
     int (*run)(const QString& value, const QString& folder) = nullptr;
+    // A command that takes --class, --from and --to runs this instead.
+    int (*runSelected)(const QString& value, const QString& folder, const Selection& selection) = nullptr;
 };
 
 struct ParsedCommandLine {
@@ -25,6 +37,7 @@ struct ParsedCommandLine {
     const Command* command = nullptr;
     QString value;
     QString folder;
+    Selection selection;
     QString message; // the Czech error of Outcome::Error
     QStringList unknownOptions;
 };

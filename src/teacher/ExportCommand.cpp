@@ -11,18 +11,24 @@
 
 namespace numlab::teacher {
 
-bool readFolderSessions(const QString& folderArgument, SessionData& data, QString& error, QString& report)
+QString commandFolder(const QString& folderArgument, QString* error)
 {
     const QString folder = folderArgument.isEmpty() ? configuredResultsFolder() : folderArgument;
-    if (folder.isEmpty()) {
-        error = QStringLiteral("Složka s výsledky není nastavena (klíč HD v souboru Zorbeta.ini); zadejte ji "
-                               "volbou --folder.");
+    if (folder.isEmpty())
+        *error = QStringLiteral("Složka s výsledky není nastavena (klíč HD v souboru Zorbeta.ini); zadejte ji "
+                                "volbou --folder.");
+    else if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable())
+        *error = QStringLiteral("Složku %1 nelze přečíst.").arg(folder);
+    else
+        return folder;
+    return {};
+}
+
+bool readFolderSessions(const QString& folderArgument, SessionData& data, QString& error, QString& report)
+{
+    const QString folder = commandFolder(folderArgument, &error);
+    if (folder.isEmpty())
         return false;
-    }
-    if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable()) {
-        error = QStringLiteral("Složku %1 nelze přečíst.").arg(folder);
-        return false;
-    }
     const QString log = sessionLogFile(folder);
     if (!QFileInfo(log).isFile()) {
         error = QStringLiteral("Ve složce %1 není soubor Vysledky.dat.").arg(folder);
@@ -50,7 +56,8 @@ namespace {
 
 using Writer = void (*)(const QString& path, const SessionData& data, const QList<int>& rows);
 
-int exportSessions(const QString& folderArgument, const QString& file, QTextStream& err, Writer write)
+int exportSessions(const QString& folderArgument, const QString& file, QTextStream& err, Writer write,
+                   const RecordPicker& pick)
 {
     const auto fail = [&](const QString& message) {
         err << message << Qt::endl;
@@ -62,8 +69,15 @@ int exportSessions(const QString& folderArgument, const QString& file, QTextStre
         return fail(error);
     if (file.isEmpty())
         return fail(QStringLiteral("Chybí jméno souboru."));
+    QList<int> rows = allRows(data);
+    if (pick) {
+        const std::optional<QList<int>> picked = pick(data, commandFolder(folderArgument, &error), &error);
+        if (!picked)
+            return fail(error);
+        rows = *picked;
+    }
     try {
-        write(file, data, allRows(data));
+        write(file, data, rows);
     } catch (const NumlabError& e) {
         return fail(e.message());
     }
@@ -74,14 +88,14 @@ int exportSessions(const QString& folderArgument, const QString& file, QTextStre
 
 } // namespace
 
-int exportCsv(const QString& folder, const QString& file, QTextStream& err)
+int exportCsv(const QString& folder, const QString& file, QTextStream& err, const RecordPicker& pick)
 {
-    return exportSessions(folder, file, err, writeCsvFile);
+    return exportSessions(folder, file, err, writeCsvFile, pick);
 }
 
-int exportXlsx(const QString& folder, const QString& file, QTextStream& err)
+int exportXlsx(const QString& folder, const QString& file, QTextStream& err, const RecordPicker& pick)
 {
-    return exportSessions(folder, file, err, writeXlsxFile);
+    return exportSessions(folder, file, err, writeXlsxFile, pick);
 }
 
 } // namespace numlab::teacher

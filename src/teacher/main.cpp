@@ -4,12 +4,14 @@
 #include "ExportCommand.h"
 #include "TeacherFolder.h"
 #include "gui/ClassPage.h"
+#include "gui/ClassesPage.h"
 #include "gui/PupilPage.h"
 #include "gui/SessionsPage.h"
 #include "gui/TablesPage.h"
 #include "gui/TeacherData.h"
 #include "gui/TeacherWindow.h"
 #include "gui/WorksheetsTab.h"
+#include "register/RegisterCommands.h"
 #include "teacher/reports/ReportCommand.h"
 #include "teacher/sheets/WorksheetsCommand.h"
 #include "base/Locale.h"
@@ -38,13 +40,35 @@ int runExportXlsx(const QString& file, const QString& folder)
     return exportXlsx(folder, file, err);
 }
 
+int runExportCsvSelected(const QString& file, const QString& folder, const Selection& selection)
+{
+    QTextStream err(stderr);
+    return exportCsv(folder, file, err, recordPicker(selection, err));
+}
+
+int runExportXlsxSelected(const QString& file, const QString& folder, const Selection& selection)
+{
+    QTextStream err(stderr);
+    return exportXlsx(folder, file, err, recordPicker(selection, err));
+}
+
+int runClasses(const QString&, const QString& folder)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return listClasses(folder, out, err);
+}
+
 // The commands, one line each.
 const Command commands[] = {
     {QStringLiteral("export-csv"), QStringLiteral("SOUBOR"),
-     QStringLiteral("Uloží všechna sezení složky jako CSV do SOUBORU a skončí (bez okna)."), false, runExportCsv},
+     QStringLiteral("Uloží všechna sezení složky jako CSV do SOUBORU a skončí (bez okna)."), false, runExportCsv,
+     runExportCsvSelected},
     {QStringLiteral("export-xlsx"), QStringLiteral("SOUBOR"),
      QStringLiteral("Uloží všechna sezení složky jako sešit Excel (.xlsx) do SOUBORU a skončí (bez okna)."), false,
-     runExportXlsx},
+     runExportXlsx, runExportXlsxSelected},
+    {QStringLiteral("classes"), QString(),
+     QStringLiteral("Vypíše třídy z rejstříku složky a počty jejich žáků a skončí (bez okna)."), false, runClasses},
 };
 
 // The pages of the window, one line each.
@@ -54,6 +78,7 @@ const PageEntry pages[] = {
     {QStringLiteral("Třída"), createClassPage},
     {QStringLiteral("Tabulky výsledků"), createTablesPage},
     {QStringLiteral("Pracovní listy"), createWorksheetsPage},
+    {QStringLiteral("Třídy a jména"), createClassesPage},
 };
 
 QStringList rawArguments(int argc, char** argv)
@@ -126,6 +151,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (command && command->runSelected)
+        return command->runSelected(parsed.value, parsed.folder, parsed.selection);
     if (command)
         return command->run(parsed.value, parsed.folder);
 

@@ -5,17 +5,23 @@
 #include "SyntheticLog.h"
 #include "TeacherFixtures.h"
 #include "base/Locale.h"
+#include "base/TextFile.h"
+#include "results/SessionLog.h"
 #include "teacher/gui/ClassPage.h"
 #include "teacher/files/SavedFile.h"
+#include "teacher/gui/ClassesPage.h"
+#include "teacher/gui/PageParts.h"
 #include "teacher/gui/PupilPage.h"
 #include "teacher/gui/SessionsPage.h"
 #include "teacher/gui/TablesPage.h"
 #include "teacher/gui/TeacherData.h"
 #include "teacher/gui/TeacherWindow.h"
 #include "teacher/reports/Report.h"
+#include "teacher/register/RegisterFile.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -43,12 +49,31 @@ int main(int argc, char** argv)
     lines.insert(400, QStringLiteral("Jméno: Zbyněk"));
     writeTextLines(folder + QStringLiteral("/Vysledky.dat"), lines);
     writeSyntheticTables(folder);
+    // Two classes, one of them ended, and a pupil who typed her name two ways.
+    appendTextLines(folder + QStringLiteral("/Vysledky.dat"),
+                    sessionLogRecord(LogVariant::Marked, QStringLiteral("zofie n."), QStringLiteral("Sčítání dvou čísel"),
+                                     QStringLiteral("do 20"), QStringLiteral("17"), QStringLiteral("3"),
+                                     QStringLiteral("2"), QDateTime(QDate(2024, 9, 20), QTime(9, 0))));
+    RegisterStore store;
+    store.setFolder(folder);
+    store.change([](Register& r) {
+        r.addClass(QStringLiteral("3.A"));
+        r.addClass(QStringLiteral("2.B"));
+        QStringList a, b;
+        for (int i = 0; i < 24; ++i)
+            (i < 14 ? a : b) << syntheticPupil(i);
+        r.putPupils(QStringLiteral("3.A"), a.mid(0, 12));
+        r.putPupils(QStringLiteral("2.B"), b);
+        r.endClass(QStringLiteral("2.B"));
+        return r.join(syntheticPupil(1), syntheticPupil(23));
+    });
 
     const PageEntry pages[] = {
         {QStringLiteral("Všechna sezení"), createSessionsPage},
         {QStringLiteral("Žák"), createPupilPage},
         {QStringLiteral("Třída"), createClassPage},
         {QStringLiteral("Tabulky výsledků"), createTablesPage},
+        {QStringLiteral("Třídy a jména"), createClassesPage},
     };
     TeacherData data;
     TeacherWindow window(data, pages);
@@ -57,7 +82,7 @@ int main(int argc, char** argv)
     window.openFolder(folder);
     window.show();
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pages"));
-    const char* names[] = {"sessions", "pupil", "class", "tables"};
+    const char* names[] = {"sessions", "pupil", "class", "tables", "classes"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         if (i == 1) {
@@ -87,5 +112,29 @@ int main(int argc, char** argv)
         if (!failure.isEmpty())
             std::fprintf(stderr, "%s\n", qPrintable(failure));
     }
+    window.findChild<QLineEdit*>(QStringLiteral("filterPupil"))->clear();
+
+    // One class in one period: the class page, and a pupil's two periods.
+    auto* scopeClass = window.findChild<QComboBox*>(QStringLiteral("scopeClass"));
+    scopeClass->setCurrentIndex(scopeClass->findText(QStringLiteral("3.A")));
+    window.findChild<QDateEdit*>(QStringLiteral("scopePeriodFrom"))->setDate(QDate(2024, 9, 1));
+    window.findChild<QDateEdit*>(QStringLiteral("scopePeriodTo"))->setDate(QDate(2024, 11, 30));
+    auto* period = window.findChild<QComboBox*>(QStringLiteral("scopePeriod"));
+    period->setCurrentIndex(period->findText(QStringLiteral("vlastní")));
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/teacher-class-3A.png"));
+    period->setCurrentIndex(0);
+    tabs->setCurrentIndex(1);
+    for (const auto& [name, from, to] : {std::tuple{"compareFirst", QDate(2024, 9, 1), QDate(2024, 10, 31)},
+                                         std::tuple{"compareSecond", QDate(2024, 11, 1), QDate(2025, 1, 31)}}) {
+        window.findChild<QDateEdit*>(QLatin1String(name) + QStringLiteral("From"))->setDate(from);
+        window.findChild<QDateEdit*>(QLatin1String(name) + QStringLiteral("To"))->setDate(to);
+        auto* choice = window.findChild<QComboBox*>(QLatin1String(name));
+        choice->setCurrentIndex(choice->findText(QStringLiteral("vlastní")));
+    }
+    window.findChild<QTabWidget*>(QStringLiteral("pupilBelow"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/teacher-pupil-compare.png"));
     return 0;
 }

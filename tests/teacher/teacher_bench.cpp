@@ -1,7 +1,9 @@
 // numlab-ucitel-bench: measurements of the teacher's program for
 // scripts/bench.sh, over a school of 500 pupils with 200 sessions each
-// (100,000 records written by the pupils' program's record builder).
-//   numlab-ucitel-bench write FOLDER    writes FOLDER/Vysledky.dat
+// (100,000 records written by the pupils' program's record builder), each
+// pupil's name typed three ways (1,500 spellings), in a register of 20
+// classes of 25 pupils.
+//   numlab-ucitel-bench write FOLDER    writes FOLDER/Vysledky.dat, Tridy.txt
 //   numlab-ucitel-bench window FOLDER   prints, one per line:
 //     open_ms    the window created, the log read and the first page painted
 //     filter_ms  the longest of five keystrokes typing "zofie" into the
@@ -9,6 +11,10 @@
 //     append_ms  one session appended by a pupil's program: read, put in
 //                its place and painted (the work, without the wait for the
 //                change note)
+//     class_ms   the window's class filter set to one class, the sessions
+//                page answered and painted
+//     join_ms    two pupils' names joined in the register (written to its
+//                file) and the page shown answered and painted
 //     rss_kb     peak resident memory
 #include "SyntheticLog.h"
 #include "base/Locale.h"
@@ -20,8 +26,11 @@
 #include "teacher/gui/TablesPage.h"
 #include "teacher/gui/TeacherData.h"
 #include "teacher/gui/TeacherWindow.h"
+#include "teacher/gui/RegisterState.h"
+#include "teacher/register/RegisterFile.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -85,10 +94,73 @@ int window(const QString& folder)
     if (window.findChild<QTableView*>(QStringLiteral("sessionsTable"))->model()->rowCount() != shown + 1)
         std::fprintf(stderr, "the appended session is not shown\n");
 
+    auto* scopeClass = window.findChild<QComboBox*>(QStringLiteral("scopeClass"));
+    timer.restart();
+    scopeClass->setCurrentIndex(1);
+    settle(window);
+    std::printf("class_ms %lld\n", timer.elapsed());
+
+    timer.restart();
+    const QString joined = data.registry().change([](Register& r) {
+        return r.join(test::syntheticPupil(0), test::syntheticPupil(1));
+    });
+    settle(window);
+    std::printf("join_ms %lld\n", timer.elapsed());
+    if (!joined.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(joined));
+
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("rss_kb %ld\n", usage.ru_maxrss);
     return 0;
+}
+
+// Every pupil's name typed three ways: as written, in small letters and
+// without diacritics (each as long as the name, so the padding stays).
+QString spelling(const QString& name, int way)
+{
+    if (way == 1)
+        return name.toLower();
+    if (way == 2) {
+        QString plain;
+        for (QChar c : name.normalized(QString::NormalizationForm_D)) {
+            if (c.category() != QChar::Mark_NonSpacing)
+                plain += c;
+        }
+        return plain;
+    }
+    return name;
+}
+
+void writeSchool(const QString& folder)
+{
+    QStringList lines = test::syntheticLogLines(500, 200);
+    const QString prefix = QStringLiteral("Jméno: ");
+    int record = 0;
+    for (QString& line : lines) {
+        if (!line.startsWith(prefix))
+            continue;
+        const QString padded = line.mid(prefix.size(), 35);
+        const QString name = padded.trimmed();
+        line.replace(prefix.size(), name.size(), spelling(name, record++ % 3));
+    }
+    writeTextLines(folder + QStringLiteral("/Vysledky.dat"), lines);
+    test::writeSyntheticTables(folder);
+    RegisterStore store;
+    store.setFolder(folder);
+    const QString failed = store.change([](Register& r) {
+        for (int c = 0; c < 20; ++c) {
+            const QString name = QStringLiteral("%1.%2").arg(1 + c / 4).arg(QChar(u'A' + c % 4));
+            r.addClass(name);
+            QStringList pupils;
+            for (int p = 0; p < 25; ++p)
+                pupils << test::syntheticPupil(c * 25 + p);
+            r.putPupils(name, pupils);
+        }
+        return QString();
+    });
+    if (!failed.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(failed));
 }
 
 } // namespace
@@ -100,8 +172,7 @@ int main(int argc, char** argv)
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("write")) {
         QDir().mkpath(args.at(2));
-        test::writeSyntheticLog(args.at(2) + QStringLiteral("/Vysledky.dat"), 500, 200);
-        test::writeSyntheticTables(args.at(2));
+        writeSchool(args.at(2));
         return 0;
     }
     if (args.size() == 3 && args.at(1) == QLatin1String("window"))

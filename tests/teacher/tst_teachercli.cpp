@@ -3,13 +3,13 @@
 // message and no file; --help is Czech.
 #include "TeacherFixtures.h"
 #include "TestSupport.h"
+#include "UcitelProcess.h"
 #include "teacher/CsvExport.h"
 #include "teacher/LogParser.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 using namespace numlab;
@@ -18,34 +18,11 @@ using namespace numlab::test;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the program with no display at all and its own configuration folder;
 // with memoryKiB, under that limit of its address space (ulimit -v).
 Run run(const QStringList& arguments, const QString& configHome, int memoryKiB = 0)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    p.setProcessEnvironment(env);
-    if (memoryKiB > 0)
-        p.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"),
-                                                       QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(memoryKiB),
-                                                       QStringLiteral(NUMLAB_UCITEL)} +
-                                               arguments);
-    else
-        p.start(QStringLiteral(NUMLAB_UCITEL), arguments);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runUcitel(arguments, configHome, memoryKiB);
 }
 
 QByteArray sampleLog()

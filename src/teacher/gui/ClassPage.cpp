@@ -3,6 +3,7 @@
 #include "../Statistics.h"
 #include "PupilPage.h"
 #include "ReportPrinting.h"
+#include "RegisterState.h"
 #include "TeacherData.h"
 
 #include <QBarCategoryAxis>
@@ -37,6 +38,10 @@ ClassPage::ClassPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
     auto* helpTitle =
         new QLabel(QStringLiteral("<b>Kdo potřebuje pomoc</b>: poslední tři známky ve cvičení 4 nebo 5"), this);
 
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("classTitle"));
+    m_title->setTextFormat(Qt::RichText);
+
     auto* helpColumn = new QVBoxLayout;
     auto* helpRow = new QHBoxLayout;
     helpRow->addWidget(helpTitle, 1);
@@ -47,10 +52,11 @@ ClassPage::ClassPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
     tables->addWidget(groups, 1);
     tables->addLayout(helpColumn, 1);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
     layout->addLayout(tables, 2);
     layout->addWidget(m_chart, 3);
     // "Přehled třídy" through the print preview.
-    connect(print, &QPushButton::clicked, this, [this] { previewReport(this, m_data.data(), ReportRequest{}); });
+    connect(print, &QPushButton::clicked, this, [this] { previewReport(this, m_data.registry().view(), ReportRequest{}); });
     // A pupil who needs help: a click opens the pupil's page.
     connect(help, &QTableView::clicked, this, [this](const QModelIndex& index) {
         const QString name = index.sibling(index.row(), 0).data().toString();
@@ -70,7 +76,17 @@ ClassPage::ClassPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
 
 void ClassPage::refresh()
 {
-    const SessionData& d = m_data.data();
+    const RegisterState& reg = m_data.registry();
+    const SessionData& d = reg.view();
+    const int shown = reg.scope().schoolClass;
+    const QString who = shown >= 0 && shown < reg.reg().classes().size()
+                            ? QStringLiteral("Třída %1").arg(reg.reg().classes().at(shown).name.toHtmlEscaped())
+                        : shown == Scope::NoClass ? QStringLiteral("Žáci bez třídy")
+                                                  : QStringLiteral("Všichni žáci");
+    m_title->setText(QStringLiteral("<b>%1</b> &nbsp; %2 &nbsp; žáků: %3, sezení: %4")
+                         .arg(who, reg.scope().span.isAll() ? periodCaption(Period::All) : spanText(reg.scope().span))
+                         .arg(d.pupils.size())
+                         .arg(d.records.size()));
     const QList<GroupStats> groups = classGroups(d);
     m_groups->clear();
     m_groups->setHorizontalHeaderLabels({QStringLiteral("Cvičení"), QStringLiteral("Obor čísel"),

@@ -1,10 +1,12 @@
 #pragma once
 // The class's page: per exercise and range the sessions, average mark and
 // share right, the share right as a bar chart, and "Kdo potřebuje pomoc":
-// pupils whose last three marks in one exercise are 4 or 5.
+// pupils whose last three marks in one exercise are 4 or 5; of the window's
+// class and period.
 #include "PageParts.h"
 
 class QChartView;
+class QLabel;
 class QStandardItemModel;
 
 namespace numlab::teacher {
@@ -19,6 +21,7 @@ private:
     QStandardItemModel* m_groups;
     QStandardItemModel* m_help;
     QChartView* m_chart;
+    QLabel* m_title;
 };
 
 QWidget* createClassPage(TeacherData& data, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "PageParts.h"
 
+#include "RegisterState.h"
 #include "TeacherData.h"
 
 #include <QChart>
@@ -14,8 +15,9 @@ namespace numlab::teacher {
 
 LivePage::LivePage(TeacherData& data, QWidget* parent) : QWidget(parent), m_data(data)
 {
-    connect(&data, &TeacherData::folderOpened, this, &LivePage::changed);
-    connect(&data, &TeacherData::recordsAdded, this, &LivePage::changed);
+    // The register follows every new folder and record and then tells
+    // what the pages show changed.
+    connect(&data.registry(), &RegisterState::viewChanged, this, &LivePage::changed);
 }
 
 void LivePage::changed()

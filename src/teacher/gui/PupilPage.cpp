@@ -2,6 +2,9 @@
 
 #include "../LogParser.h"
 #include "../Statistics.h"
+#include "../register/PeriodComparison.h"
+#include "PeriodChoice.h"
+#include "RegisterState.h"
 #include "ReportPrinting.h"
 #include "TeacherData.h"
 
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -51,14 +55,40 @@ PupilPage::PupilPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
     top->addWidget(m_pupil);
     top->addWidget(m_summary, 1);
     top->addWidget(print);
+    // Below the figures: the chart, or two periods side by side.
+    m_below = new QTabWidget(this);
+    m_below->setObjectName(QStringLiteral("pupilBelow"));
+    auto* chartTab = new QWidget(m_below);
     auto* chartRow = new QHBoxLayout;
-    chartRow->addWidget(new QLabel(QStringLiteral("Podíl správných odpovědí ve cvičení:"), this));
+    chartRow->addWidget(new QLabel(QStringLiteral("Podíl správných odpovědí ve cvičení:"), chartTab));
     chartRow->addWidget(m_chartExercise, 1);
+    auto* chartColumn = new QVBoxLayout(chartTab);
+    chartColumn->addLayout(chartRow);
+    chartColumn->addWidget(m_chart, 1);
+    m_below->addTab(chartTab, QStringLiteral("Vývoj"));
+
+    auto* compareTab = new QWidget(m_below);
+    m_first = new PeriodChoice(QStringLiteral("compareFirst"), Period::LastHalfYear, compareTab);
+    m_second = new PeriodChoice(QStringLiteral("compareSecond"), Period::ThisHalfYear, compareTab);
+    m_compared = new QStandardItemModel(this);
+    m_compareTable = figureTable(m_compared, QStringLiteral("pupilCompare"), compareTab);
+    auto* compareRow = new QHBoxLayout;
+    compareRow->addWidget(new QLabel(QStringLiteral("Porovnat"), compareTab));
+    compareRow->addWidget(m_first);
+    compareRow->addWidget(new QLabel(QStringLiteral("s"), compareTab));
+    compareRow->addWidget(m_second);
+    compareRow->addStretch(1);
+    auto* compareColumn = new QVBoxLayout(compareTab);
+    compareColumn->addLayout(compareRow);
+    compareColumn->addWidget(m_compareTable, 1);
+    m_below->addTab(compareTab, QStringLiteral("Porovnání období"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 2);
-    layout->addLayout(chartRow);
-    layout->addWidget(m_chart, 3);
+    layout->addWidget(m_below, 3);
+    connect(m_first, &PeriodChoice::changed, this, &PupilPage::showComparison);
+    connect(m_second, &PeriodChoice::changed, this, &PupilPage::showComparison);
 
     connect(m_pupil, &QComboBox::currentIndexChanged, this, &PupilPage::showFigures);
     connect(m_chartExercise, &QComboBox::currentIndexChanged, this, &PupilPage::showChart);
@@ -69,13 +99,13 @@ PupilPage::PupilPage(TeacherData& data, QWidget* parent) : LivePage(data, parent
             return;
         ReportRequest request;
         request.pupil = pupil;
-        previewReport(this, m_data.data(), request);
+        previewReport(this, m_data.registry().view(), request);
     });
 }
 
 void PupilPage::refresh()
 {
-    const SessionData& d = m_data.data();
+    const SessionData& d = m_data.registry().view();
     const QString chosen = m_pupil->currentText();
     QList<int> ids(d.pupils.size());
     for (int i = 0; i < ids.size(); ++i)
@@ -95,7 +125,9 @@ void PupilPage::refresh()
 bool PupilPage::showPupil(const QString& name)
 {
     refresh();
-    const int at = m_pupil->findText(name);
+    const PupilIndex& pupils = m_data.registry().pupils();
+    const int pupil = pupils.find(name);
+    const int at = pupil >= 0 ? m_pupil->findText(pupils.name(pupil)) : -1;
     if (at < 0)
         return false;
     m_pupil->setCurrentIndex(at);
@@ -104,7 +136,7 @@ bool PupilPage::showPupil(const QString& name)
 
 void PupilPage::showFigures()
 {
-    const SessionData& d = m_data.data();
+    const SessionData& d = m_data.registry().view();
     m_groups->clear();
     m_groups->setHorizontalHeaderLabels({QStringLiteral("Cvičení"), QStringLiteral("Obor čísel"), QStringLiteral("Sezení"),
                                          QStringLiteral("Správně"), QStringLiteral("Průměrná známka"),
@@ -115,6 +147,7 @@ void PupilPage::showFigures()
         m_summary->setText(QStringLiteral("Složka zatím nemá žádná sezení."));
         m_chartExercise->clear();
         showChart();
+        showComparison();
         return;
     }
     const PupilSummary summary = pupilSummary(d, pupil);
@@ -158,6 +191,7 @@ void PupilPage::showFigures()
     m_chartExercise->setCurrentIndex(at >= 0 ? at : 0);
     fitColumns(m_table);
     showChart();
+    showComparison();
 }
 
 void PupilPage::showChart()
@@ -176,7 +210,7 @@ void PupilPage::showChart()
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     if (pupil >= 0 && exercise >= 0) {
-        const SessionData& d = m_data.data();
+        const SessionData& d = m_data.registry().view();
         const QList<SharePoint> points = shareOverTime(d, pupil, exercise);
         // One line per number range: the ranges differ in difficulty, so one
         // line through all of them would zigzag with the range.
@@ -213,6 +247,40 @@ void PupilPage::showChart()
         chart->setTitle(QStringLiteral("%1: %2").arg(m_pupil->currentText(), m_chartExercise->currentText()));
     }
     replaceChart(m_chart, chart);
+}
+
+void PupilPage::showComparison()
+{
+    m_compared->clear();
+    const QString a = m_first->caption(), b = m_second->caption();
+    m_compared->setHorizontalHeaderLabels({QStringLiteral("Cvičení"), QStringLiteral("Čísla"),
+                                           QStringLiteral("Správně\n%1").arg(a), QStringLiteral("Známka\n%1").arg(a),
+                                           QStringLiteral("Správně\n%1").arg(b), QStringLiteral("Známka\n%1").arg(b),
+                                           QStringLiteral("Změna\nsprávně"), QStringLiteral("Změna\nznámky")});
+    const QString name = m_pupil->currentText();
+    if (name.isEmpty() || !m_pupil->currentData().isValid())
+        return;
+    const RegisterState& reg = m_data.registry();
+    const SessionData first = reg.viewOf(m_first->span());
+    const SessionData second = reg.viewOf(m_second->span());
+    const SessionData& d = first;
+    for (const ComparedGroup& g : comparePeriods(first, first.pupils.find(name), second, second.pupils.find(name))) {
+        const double shareChange = g.first.problems > 0 && g.second.problems > 0
+                                       ? g.second.shareRight() - g.first.shareRight()
+                                       : -2.0;
+        const double markChange = g.first.markCount > 0 && g.second.markCount > 0
+                                      ? g.second.averageMark() - g.first.averageMark()
+                                      : 9.0;
+        m_compared->appendRow({figureItem(d.exercises.text(g.exercise), d.exercises.rank(g.exercise)),
+                               figureItem(d.ranges.text(g.range), d.ranges.rank(g.range)),
+                               figureItem(percentText(g.first.shareRight()), g.first.shareRight(), true),
+                               figureItem(markText(g.first.averageMark()), g.first.averageMark(), true),
+                               figureItem(percentText(g.second.shareRight()), g.second.shareRight(), true),
+                               figureItem(markText(g.second.averageMark()), g.second.averageMark(), true),
+                               figureItem(shareChangeText(g.first, g.second), shareChange, true),
+                               figureItem(markChangeText(g.first, g.second), markChange, true)});
+    }
+    fitColumns(m_compareTable);
 }
 
 QWidget* createPupilPage(TeacherData& data, QWidget* parent)

@@ -1,7 +1,9 @@
 #pragma once
 // A pupil's page: sessions, problems, share right and average mark; per
 // exercise and range the sessions, last and best mark and the trend; the
-// share right over time in a chosen exercise as a line chart.
+// share right over time in a chosen exercise as a line chart, and two
+// periods side by side. Pupils are those of the window's class, their
+// spellings folded; the figures are those of the window's period.
 #include "PageParts.h"
 
 class QChartView;
@@ -9,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
+class QTabWidget;
 
 namespace numlab::teacher {
 
@@ -17,13 +20,14 @@ class PupilPage : public LivePage {
 public:
     PupilPage(TeacherData& data, QWidget* parent = nullptr);
     void refresh() override;
-    // Shows the pupil of this name (exactly as in the log); false when the
-    // log has no such pupil.
+    // Shows the pupil of this name (any spelling of it); false when the
+    // window's class has no such pupil.
     bool showPupil(const QString& name);
 
 private:
     void showFigures();
     void showChart();
+    void showComparison();
 
     QComboBox* m_pupil;
     QLabel* m_summary;
@@ -31,6 +35,11 @@ private:
     QTableView* m_table;
     QComboBox* m_chartExercise;
     QChartView* m_chart;
+    QTabWidget* m_below;
+    class PeriodChoice* m_first;
+    class PeriodChoice* m_second;
+    QStandardItemModel* m_compared;
+    QTableView* m_compareTable;
 };
 
 QWidget* createPupilPage(TeacherData& data, QWidget* parent);

@@ -1,6 +1,7 @@
 #include "SessionModel.h"
 
 #include "../CsvExport.h"
+#include "RegisterState.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,7 +38,10 @@ QVariant SessionModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case Date: return r.dateShown();
     case Time: return r.timeShown();
-    case Pupil: return m_data.pupilName(r);
+    case Pupil:
+        if (m_register && role == Qt::ToolTipRole)
+            return QStringLiteral("%1 (zapsáno jako „%2“)").arg(m_register->shownName(r.pupil), m_data.pupilName(r));
+        return m_register ? m_register->shownName(r.pupil) : m_data.pupilName(r);
     case Exercise: return m_data.exerciseTitle(r);
     case Range: return m_data.rangeText(r);
     case Problems: return r.marked() ? QVariant(r.problems) : QVariant();
@@ -78,8 +82,8 @@ bool SessionModel::less(int a, int b) const
         ky = y.minutes < 0 ? Missing : y.minutes;
         break;
     case Pupil:
-        kx = m_data.pupils.rank(x.pupil);
-        ky = m_data.pupils.rank(y.pupil);
+        kx = m_register ? m_register->shownRank(x.pupil) : m_data.pupils.rank(x.pupil);
+        ky = m_register ? m_register->shownRank(y.pupil) : m_data.pupils.rank(y.pupil);
         break;
     case Exercise:
         kx = m_data.exercises.rank(x.exercise);
@@ -145,6 +149,14 @@ void SessionModel::recordsAppended(int first, int count)
     }
 }
 
+void SessionModel::pupilsRenamed()
+{
+    if (m_sortColumn == Pupil)
+        sort(m_sortColumn, m_sortOrder);
+    else if (!m_order.isEmpty())
+        emit dataChanged(index(0, Pupil), index(int(m_order.size()) - 1, Pupil));
+}
+
 SessionFilter::SessionFilter(SessionModel* model, QObject* parent) : QSortFilterProxyModel(parent), m_model(model)
 {
     setSourceModel(model);
@@ -185,6 +197,22 @@ void SessionFilter::setDates(const QDate& from, const QDate& to)
     changed();
 }
 
+void SessionFilter::setPeriod(const DateSpan& span)
+{
+    if (span == m_period)
+        return;
+    m_period = span;
+    changed();
+}
+
+void SessionFilter::setSpellings(const QList<bool>& shown)
+{
+    if (shown == m_spellings)
+        return;
+    m_spellings = shown;
+    changed();
+}
+
 void SessionFilter::changed()
 {
     // One pass over the rows: the mapping is dropped and built again, the
@@ -217,6 +245,10 @@ bool SessionFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
     if (m_from.isValid() && (!r.date.isValid() || r.date < m_from))
         return false;
     if (m_to.isValid() && (!r.date.isValid() || r.date > m_to))
+        return false;
+    if (!m_period.contains(r.date))
+        return false;
+    if (!m_spellings.isEmpty() && (r.pupil >= m_spellings.size() || !m_spellings.at(r.pupil)))
         return false;
     if (!m_pupil.isEmpty() && !m_model->sessionData().foldedPupils.at(r.pupil).contains(m_pupil))
         return false;

@@ -4,11 +4,14 @@
 // 100,000 rows sort in milliseconds) and puts appended records at their
 // place; the filter only picks rows, so a keystroke costs one pass.
 #include "../SessionRecord.h"
+#include "../register/Periods.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
 namespace numlab::teacher {
+
+class RegisterState;
 
 class SessionModel : public QAbstractTableModel {
     Q_OBJECT
@@ -34,10 +37,17 @@ public:
     // inserted at its place in the current order.
     void recordsAppended(int first, int count);
 
+    // Pupils are shown under the name the register folds their spellings
+    // into (none: as typed).
+    void setRegister(const RegisterState* state) { m_register = state; }
+    // The names shown changed (a join or a parting).
+    void pupilsRenamed();
+
 private:
     bool less(int a, int b) const;
 
     const SessionData& m_data;
+    const RegisterState* m_register = nullptr;
     QList<int> m_order;
     int m_sortColumn = Date;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
@@ -55,6 +65,11 @@ public:
     void setExercise(int id); // -1: every exercise
     void setRange(int id);    // -1: every range
     void setDates(const QDate& from, const QDate& to); // invalid: open
+    // The window's period, besides the page's own dates.
+    void setPeriod(const DateSpan& span);
+    // Per spelling id whether its pupil is shown (the window's class);
+    // empty: every pupil.
+    void setSpellings(const QList<bool>& shown);
 
     void sort(int column, Qt::SortOrder order) override;
     // The record indices of the rows shown, in their order.
@@ -72,6 +87,8 @@ private:
     int m_range = -1;
     QDate m_from;
     QDate m_to;
+    DateSpan m_period;
+    QList<bool> m_spellings;
 };
 
 } // namespace numlab::teacher

@@ -2,6 +2,7 @@
 
 #include "../CsvExport.h"
 #include "../XlsxExport.h"
+#include "RegisterState.h"
 #include "SessionModel.h"
 #include "TeacherData.h"
 #include "base/Errors.h"
@@ -142,6 +143,15 @@ SessionsPage::SessionsPage(TeacherData& data, QWidget* parent) : QWidget(parent)
             fillChoices();
         updateCount();
     });
+    // The window's class and period; names folded as the register says.
+    data.model()->setRegister(&data.registry());
+    connect(&data.registry(), &RegisterState::viewChanged, this, [this] {
+        const RegisterState& reg = m_data.registry();
+        m_filter->setSpellings(reg.spellingsInScope());
+        m_filter->setPeriod(reg.scope().span);
+        updateCount();
+    });
+    connect(&data.registry(), &RegisterState::registerChanged, data.model(), &SessionModel::pupilsRenamed);
     fillChoices();
     updateCount();
 }

@@ -1,5 +1,6 @@
 #include "TeacherData.h"
 
+#include "RegisterState.h"
 #include "SessionModel.h"
 #include "../TeacherFolder.h"
 #include "base/Errors.h"
@@ -13,6 +14,7 @@ namespace numlab::teacher {
 TeacherData::TeacherData(QObject* parent) : QObject(parent)
 {
     m_model = new SessionModel(m_data, this);
+    m_register = new RegisterState(*this);
     m_settle.setSingleShot(true);
     m_settle.setInterval(50);
     connect(&m_settle, &QTimer::timeout, this, &TeacherData::refresh);

@@ -13,6 +13,7 @@
 
 namespace numlab::teacher {
 
+class RegisterState;
 class SessionModel;
 
 class TeacherData : public QObject {
@@ -31,6 +32,8 @@ public:
     QString folder() const { return m_folder; }
     const SessionData& data() const { return m_data; }
     SessionModel* model() const { return m_model; }
+    // The register of the folder: pupils folded, classes, the pages' scope.
+    RegisterState& registry() const { return *m_register; }
     // The Czech error of the last read, or empty.
     QString error() const { return m_error; }
     // The Czech report of skipped pieces, or empty.
@@ -52,6 +55,7 @@ private:
     SessionData m_data;
     SessionLogReader m_reader{m_data};
     SessionModel* m_model = nullptr;
+    RegisterState* m_register = nullptr;
     QString m_folder;
     QString m_error;
     QString m_lastReport;

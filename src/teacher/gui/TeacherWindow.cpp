@@ -1,6 +1,8 @@
 #include "TeacherWindow.h"
 
 #include "../TeacherFolder.h"
+#include "RegisterState.h"
+#include "ScopeBar.h"
 #include "TeacherData.h"
 
 #include <QDir>
@@ -40,11 +42,13 @@ TeacherWindow::TeacherWindow(TeacherData& data, std::span<const PageEntry> pages
     top->addWidget(m_folder, 1);
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(top);
+    layout->addWidget(new ScopeBar(data, central));
     layout->addWidget(m_pages, 1);
     setCentralWidget(central);
 
     connect(open, &QPushButton::clicked, this, &TeacherWindow::chooseFolder);
     connect(&data, &TeacherData::statusChanged, this, &TeacherWindow::showStatus);
+    connect(&data.registry(), &RegisterState::reportChanged, this, &TeacherWindow::showStatus);
     connect(&data, &TeacherData::folderOpened, this, [this] {
         m_folder->setText(m_data.folder().isEmpty() ? QStringLiteral("(složka není vybrána)")
                                                     : QDir::toNativeSeparators(m_data.folder()));
@@ -83,9 +87,10 @@ void TeacherWindow::chooseFolder()
 void TeacherWindow::showStatus()
 {
     QString text = m_data.error();
-    const QString report = m_data.report();
-    if (!report.isEmpty())
-        text = text.isEmpty() ? report : text + QStringLiteral(" ") + report;
+    for (const QString& report : {m_data.report(), m_data.registry().report()}) {
+        if (!report.isEmpty())
+            text = text.isEmpty() ? report : text + QStringLiteral(" ") + report;
+    }
     m_status->setText(text);
     m_status->setStyleSheet(m_data.error().isEmpty() ? QString() : QStringLiteral("color: #b00000;"));
 }
