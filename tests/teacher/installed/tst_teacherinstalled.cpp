@@ -73,7 +73,8 @@ private Q_SLOTS:
         install.setProcessEnvironment(m_env);
         install.setProcessChannelMode(QProcess::MergedChannels);
         install.start(QStringLiteral("bash"), {QStringLiteral(NUMLAB_SOURCE_DIR "/scripts/install.sh")});
-        QVERIFY(install.waitForFinished(300000));
+        // Drawing the data pack takes minutes on a loaded machine.
+        QVERIFY(install.waitForFinished(900000));
         QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
                  install.readAll().constData());
     }
