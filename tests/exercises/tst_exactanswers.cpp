@@ -299,7 +299,9 @@ void ExactAnswersTest::equalFractionRule_data()
     QTest::newRow("2/4") << "2" << "4" << half << true;
     const Residual zero = [](double n, double m) { return 0.0 - n / m; };
     QTest::newRow("0/5 for 0") << "0" << "5" << zero << true;
-    QTest::newRow("0 over empty") << "0" << "" << zero << false;
+    // A whole number typed without a denominator is that whole number, as
+    // the answer key prints it.
+    QTest::newRow("0 over empty") << "0" << "" << zero << true;
     QTest::newRow("empty over 5") << "" << "5" << zero << false;
     QTest::newRow("denominator 0") << "0" << "0" << zero << false;
     QTest::newRow("denominator 00") << "1" << "00" << half << false;

@@ -251,7 +251,8 @@ void Exercise03Test::fractionAnswers_data()
     QTest::newRow("1/-6") << minusSixth << "1" << "-6" << true;
     QTest::newRow("1/6 for -1/6") << minusSixth << "1" << "6" << false;
     QTest::newRow("1/1") << one << "1" << "1" << true;
-    QTest::newRow("1 alone") << one << "1" << "" << false;
+    // A whole answer typed alone, as the key prints it.
+    QTest::newRow("1 alone") << one << "1" << "" << true;
     QTest::newRow("7/12") << sevenTwelfths << "7" << "12" << true;
     QTest::newRow("empty denominator") << half << "1" << "" << false;
     QTest::newRow("empty numerator") << half << "" << "2" << false;

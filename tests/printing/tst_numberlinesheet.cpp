@@ -2,6 +2,7 @@
 // from exercise 09's own generator written to PDF and read back, the key of
 // every place, a picture found nowhere and an offset off its line.
 #include "RecordsToPrint.h"
+#include "base/Signs.h"
 #include "InstallPrintLibraries.h"
 #include "NumberLineSheets.h"
 #include "TestSupport.h"
@@ -117,9 +118,10 @@ private slots:
             const worksheets::NumberLineKey key = worksheets::numberLineKey(p.line->picture, p.place, range == 6);
             at = keyTokens.indexOf(QStringLiteral("%1.").arg(k + 1), at);
             QVERIFY2(at >= 0, qPrintable(QStringLiteral("problem %1").arg(k + 1)));
-            const qsizetype found = keyTokens.indexOf(key.numerator, at + 1);
+            // A negative number is printed with the minus sign.
+            const qsizetype found = keyTokens.indexOf(signs::shownOperation(key.numerator), at + 1);
             QVERIFY2(found > at && found <= at + 6,
-                     qPrintable(QStringLiteral("key %1: %2").arg(k + 1).arg(key.numerator)));
+                     qPrintable(QStringLiteral("key %1: %2").arg(k + 1).arg(signs::shownOperation(key.numerator))));
             if (range == 6 && !key.denominator.isEmpty())
                 QVERIFY(keyTokens.indexOf(key.denominator, found + 1) > found);
             // A whole value stands alone: the next problem follows it.

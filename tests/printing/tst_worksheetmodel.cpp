@@ -219,13 +219,15 @@ void WorksheetModelTest::signAndDifferenceBoxesWithTheirKey()
                       Term::plain(QStringLiteral("40")), Term::differenceBox(QString())}});
     const PdfText text = printAndRead(sheetOf(QStringLiteral("Znaménka"), problems), m_dir.path());
 
-    QVERIFY2(inOrder({"1.", "34", "+", "7", "6", ".", "8"}).match(text.problems).hasMatch(), qPrintable(text.problems));
-    QVERIFY(inOrder({"2.", "7", ".", "9", "60", "o"}).match(text.problems).hasMatch());
+    // The multiplication "." is drawn as the dot sign, a negative number
+    // with the minus sign.
+    QVERIFY2(inOrder({"1.", "34", "+", "7", "6", "\u2219", "8"}).match(text.problems).hasMatch(), qPrintable(text.problems));
+    QVERIFY(inOrder({"2.", "7", "\u2219", "9", "60", "o"}).match(text.problems).hasMatch());
     QVERIFY(!text.problems.contains(QLatin1Char('<')));
     QVERIFY(!text.problems.contains(QLatin1Char('>')));
-    QVERIFY2(inOrder({"1.", "34", "+", "7", "<", "6", ".", "8"}).match(text.key).hasMatch(), qPrintable(text.key));
-    QVERIFY(inOrder({"2.", "7", ".", "9", ">", "60", "o", "3"}).match(text.key).hasMatch());
-    QVERIFY(inOrder({"3.", "5", ".", "8", "=", "40", "o"}).match(text.key).hasMatch());
+    QVERIFY2(inOrder({"1.", "34", "+", "7", "<", "6", "\u2219", "8"}).match(text.key).hasMatch(), qPrintable(text.key));
+    QVERIFY(inOrder({"2.", "7", "\u2219", "9", ">", "60", "o", "3"}).match(text.key).hasMatch());
+    QVERIFY(inOrder({"3.", "5", "\u2219", "8", "=", "40", "o"}).match(text.key).hasMatch());
 }
 
 void WorksheetModelTest::raisedAndLoweredCharactersNeverPrintTheirMarkers()
@@ -394,7 +396,7 @@ void WorksheetModelTest::longRowsAreScaledToFitThePage()
         problems << train;
     const Worksheet sheet = sheetOf(QStringLiteral("Vláček"), problems);
     const PdfText text = printAndRead(sheet, m_dir.path());
-    QVERIFY(text.problems.contains(QStringLiteral("(-111)")));
+    QVERIFY(text.problems.contains(QStringLiteral("(\u2212111)")));
     QCOMPARE(text.key.count(QStringLiteral("99999,25")), 5 * 12);
 
     const QImage image = paint(WorksheetRenderer(sheet), 1, 2100);

@@ -2,6 +2,7 @@
 // entry points they export, and exercise 01's worksheets written to PDF and
 // read back with pdftotext.
 #include "RecordsToPrint.h"
+#include "base/Signs.h"
 #include "Exercise01Sheets.h"
 #include "InstallPrintLibraries.h"
 #include "TestSupport.h"
@@ -211,10 +212,11 @@ void WorksheetsTest::additionWorksheetAsPdf()
                      floatToText(r.D), QStringLiteral("=")};
             solved = shown + QStringList{QString::number(n / g), QString::number(m / g)};
         } else {
-            const QString a = r.A == 0 && r.C != 0 ? QString() : printedOperand(r.A);
-            const QString b = r.B == 0 && r.C != 0 ? QString() : printedOperand(r.B);
-            const QString c = r.C == 0 ? QString() : printedOperand(r.C);
-            const QString answer = floatToText(std::nearbyint((r.C == 0 ? r.A + r.B : r.A == 0 ? r.C - r.B : r.C - r.A) * 1e9) / 1e9);
+            const QString a = r.A == 0 && r.C != 0 ? QString() : signs::shownOperation(printedOperand(r.A));
+            const QString b = r.B == 0 && r.C != 0 ? QString() : signs::shownOperation(printedOperand(r.B));
+            const QString c = r.C == 0 ? QString() : signs::shownOperation(printedOperand(r.C));
+            const QString answer = signs::shownOperation(
+                floatToText(std::nearbyint((r.C == 0 ? r.A + r.B : r.A == 0 ? r.C - r.B : r.C - r.A) * 1e9) / 1e9));
             shown = QStringList{label, a, QStringLiteral("+"), b, QStringLiteral("="), c};
             shown.removeAll(QString());
             solved = {label, a.isEmpty() ? answer : a, QStringLiteral("+"), b.isEmpty() ? answer : b,
