@@ -17,8 +17,8 @@ QString commandFolder(const QString& folderArgument, QString* error)
     if (folder.isEmpty())
         *error = QStringLiteral("Složka s výsledky není nastavena (klíč HD v souboru Zorbeta.ini); zadejte ji "
                                 "volbou --folder.");
-    else if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable())
-        *error = QStringLiteral("Složku %1 nelze přečíst.").arg(folder);
+    else if (QString problem = unreadableFolder(folder); !problem.isEmpty())
+        *error = problem;
     else
         return folder;
     return {};
@@ -29,11 +29,10 @@ bool readFolderSessions(const QString& folderArgument, SessionData& data, QStrin
     const QString folder = commandFolder(folderArgument, &error);
     if (folder.isEmpty())
         return false;
-    const QString log = sessionLogFile(folder);
-    if (!QFileInfo(log).isFile()) {
-        error = QStringLiteral("Ve složce %1 není soubor Vysledky.dat.").arg(folder);
+    error = folderLogProblem(folder);
+    if (!error.isEmpty())
         return false;
-    }
+    const QString log = sessionLogFile(folder);
     SessionLogReader reader(data);
     reader.setPath(log);
     try {

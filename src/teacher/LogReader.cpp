@@ -3,7 +3,9 @@
 #include "base/Errors.h"
 #include "base/Paths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <new>
 #include <sys/stat.h>
@@ -28,6 +30,22 @@ QString sizeText(qint64 bytes)
 QString sessionLogFile(const QString& folder)
 {
     return findIgnoringCase(folder, QStringLiteral("Vysledky.dat"));
+}
+
+QString unreadableFolder(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable())
+        return QStringLiteral("Složku %1 nelze přečíst.").arg(folder);
+    return {};
+}
+
+QString folderLogProblem(const QString& folder)
+{
+    if (QString problem = unreadableFolder(folder); !problem.isEmpty())
+        return problem;
+    if (!QFileInfo(sessionLogFile(folder)).isFile())
+        return QStringLiteral("Ve složce %1 není soubor Vysledky.dat.").arg(folder);
+    return {};
 }
 
 void SessionLogReader::setPath(const QString& path)

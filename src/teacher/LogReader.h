@@ -24,6 +24,14 @@ namespace numlab::teacher {
 // letter case.
 QString sessionLogFile(const QString& folder);
 
+// Why a results folder cannot be read (Czech, naming the folder): it is no
+// readable folder; empty when it is one.
+QString unreadableFolder(const QString& folder);
+// Why a results folder's log cannot be read: the folder cannot be read, or
+// it holds no Vysledky.dat; empty when the log is there. The window and the
+// commands say the same.
+QString folderLogProblem(const QString& folder);
+
 class SessionLogReader {
 public:
     static constexpr qint64 MaxLogBytes = qint64(1) << 30;

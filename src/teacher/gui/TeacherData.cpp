@@ -46,12 +46,10 @@ bool TeacherData::openFolder(const QString& folder)
     bool ok = false;
     if (folder.isEmpty()) {
         m_error = QStringLiteral("Složka s výsledky není nastavena: vyberte ji.");
-    } else if (!QFileInfo(folder).isDir() || !QDir(folder).isReadable()) {
-        m_error = QStringLiteral("Složku %1 nelze přečíst.").arg(folder);
-    } else if (const QString log = sessionLogFile(folder); !QFileInfo(log).isFile()) {
-        m_error = QStringLiteral("Ve složce %1 není soubor Vysledky.dat.").arg(folder);
+    } else if (const QString problem = folderLogProblem(folder); !problem.isEmpty()) {
+        m_error = problem;
     } else {
-        m_reader.setPath(log);
+        m_reader.setPath(sessionLogFile(folder));
         setUnreadFolder(folder);
         try {
             m_reader.read();
